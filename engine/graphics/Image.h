@@ -1,0 +1,56 @@
+// Pixels in main memory: what is decoded from a picture file, and what is read back from a frame or a canvas.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+struct SDL_Surface;
+
+namespace velkit {
+
+/// Rows run from the top down; a pixel is the bytes red, green, blue and alpha, with the alpha premultiplied.
+class Image {
+public:
+    static constexpr int BytesPerPixel = 4;
+
+    Image() = default;
+    Image(int width, int height, Color fill = Transparent);
+
+    /// Empty if the bytes are not a whole PNG file. May be called from any thread.
+    static Image decodePng(const std::string& bytes);
+    /// From a surface of any format with straight alpha.
+    static Image copyOf(SDL_Surface& surface);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    bool isEmpty() const { return bytes_.empty(); }
+
+    std::uint8_t* pixel(int x, int y) { return bytes_.data() + offset(x, y); }
+    const std::uint8_t* pixel(int x, int y) const { return bytes_.data() + offset(x, y); }
+    /// The straight colour of a pixel.
+    Color at(int x, int y) const;
+
+    /// Copies `part`, which must fit, so that its top-left pixel lands on (x, y).
+    void paste(const Image& part, int x, int y);
+    /// Writes the picture with its alpha channel; logs and gives false if that fails.
+    bool savePng(const std::string& path) const;
+
+private:
+    std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * BytesPerPixel; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
+
+/// The colour with its red, green and blue scaled by its alpha, as images and the renderer hold it.
+constexpr Color premultiplied(Color color) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+}  // namespace velkit
