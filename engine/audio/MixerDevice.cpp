@@ -1,0 +1,36 @@
+#include "engine/audio/MixerDevice.h"
+
+#include <SDL.h>
+
+namespace velkit {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 1024;
+
+}  // namespace
+
+MixerDevice::MixerDevice(const char* driver) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // signals are the host's business
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!hasDriver) return;
+
+    isOpen_ = Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferFrames, nullptr, 0) == 0;
+    if (!isOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerDevice::~MixerDevice() {
+    if (!isOpen_) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MusicStream openStream(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    return {file ? Mix_LoadMUS_RW(file, SDL_TRUE) : nullptr, Mix_FreeMusic};
+}
+
+}  // namespace velkit
