@@ -1,0 +1,42 @@
+// The root of what is on screen, and the scene that stands between two others while one gives way to the next.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace velkit {
+
+class Scene : public Layer {
+public:
+    static Ref<Scene> create() { return std::make_shared<Scene>(); }
+
+protected:
+    void onEnter() override;
+};
+
+/// Holds both scenes as its children, so both run until `finish`. A subclass supplies the effect.
+class TransitionScene : public Scene {
+public:
+    TransitionScene(float duration, Ref<Scene> incoming) : duration_(duration), incoming_(std::move(incoming)) {}
+
+    const Ref<Scene>& incoming() const { return incoming_; }
+
+protected:
+    float duration() const { return duration_; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    void hideOutShowIn();
+    /// Hands the stage to the incoming scene at the end of this tick.
+    void finish();
+
+private:
+    friend class Director;
+
+    float duration_;
+    Ref<Scene> incoming_;
+    Ref<Scene> outgoing_;
+    bool isFinished_ = false;
+};
+
+}  // namespace velkit
