@@ -9,10 +9,10 @@
 namespace velkit {
 
 /// Shows each picture in turn, and keeps the last.
-Ref<Action> animate(std::vector<std::string> frames, float secondsPerFrame);
+TweenPtr animate(std::vector<std::string> frames, float secondsPerFrame);
 
 /// From the percentage that the bar has when the action starts.
-Ref<Action> progressTo(float seconds, float percent);
-Ref<Action> progressFromTo(float seconds, float from, float to);
+TweenPtr progressTo(float seconds, float percent);
+TweenPtr progressFromTo(float seconds, float from, float to);
 
 }  // namespace velkit

@@ -2,7 +2,6 @@
 // to the particles; its opacity does not. Once the last particle has gone it costs nothing.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,8 @@ public:
     bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const;
 
-    void update(float dt) override;
-
 protected:
+    void update(float seconds) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
@@ -50,11 +48,9 @@ private:
 
     void emitDue(Emitter& emitter);
     void emit(Emitter& emitter, double birth);
-    float pick(Spread spread);
     Quad quadOf(const Emitter& emitter, const Particle& particle, const Affine& toWorld) const;
 
     std::vector<Emitter> emitters_;
-    std::minstd_rand random_;  // its own, so that the look of an effect never shifts the game's random choices
     double clock_ = 0;
     bool emitting_ = true;
 };

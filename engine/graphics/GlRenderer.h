@@ -1,0 +1,69 @@
+// The renderer that draws, with OpenGL ES 2, into whatever context is current. It lists the quads of a frame and draws
+// them at its end: so the pictures that are new to it can be decoded side by side, and like quads share a draw call.
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Renderer.h"
+
+namespace velkit {
+
+class GlRenderer : public Renderer {
+public:
+    /// Makes no GL call yet.
+    GlRenderer();
+
+    bool isBlind() const override { return false; }
+
+    void beginFrame(Size framePixels, Size designSize) override;
+    void endFrame() override;
+    Image readFrame() override;
+    int drawCalls() const override { return drawCalls_; }
+    Size pixelsPerUnit() const override;
+
+    void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override;
+    void fill(const Rect& box, const Affine& toWorld, Color color) override;
+
+    void beginCanvas(const std::shared_ptr<Canvas>& canvas) override;
+    void endCanvas() override;
+    void clearCanvas(const std::shared_ptr<Canvas>& canvas, Color color) override;
+    Image readCanvas(const std::shared_ptr<Canvas>& canvas) override;
+
+    void invalidateState() override;
+    void reloadShaders() override;
+    void reloadPrimitives() override;
+    void restoreDefaults() override;
+
+private:
+    struct Surface;
+
+    struct Command {
+        std::shared_ptr<Texture> texture;
+        Rect source;
+        Affine toTarget;  // from the texture's pixels to the target's
+        Color tint;
+        Blend blend;
+    };
+
+    /// The quads that wait to be drawn into the frame or a canvas.
+    struct Pass {
+        Rect pixels;
+        Affine fromWorld;
+        std::vector<Command> commands;
+    };
+
+    void prepareSurface();
+    void uploadNewTextures(const Pass& pass);
+    void render(Pass& pass);
+    void flushCanvas();
+
+    std::shared_ptr<Surface> surface_;
+    std::shared_ptr<Texture> white_;
+    Pass framePass_;
+    Pass canvasPass_;
+    std::shared_ptr<Canvas> canvas_;  // the target of canvasPass_
+    bool inCanvas_ = false;
+    int drawCalls_ = 0;
+};
+
+}  // namespace velkit

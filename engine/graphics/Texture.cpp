@@ -1,0 +1,58 @@
+#include "engine/graphics/Texture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/Log.h"
+
+namespace velkit {
+namespace {
+
+/// No size unless the file starts like a PNG of believable dimensions.
+Size pngSize(const std::string& path) {
+    constexpr std::string_view Start{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    constexpr std::uint32_t LongestSide = 8192;
+
+    std::string header(Start.size() + 8, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size()) || !header.starts_with(Start)) {
+        return {};
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t number = 0;
+        for (const unsigned char byte : header.substr(at, 4)) number = number << 8 | byte;
+        return number;
+    };
+    const std::uint32_t width = bigEndian(Start.size()), height = bigEndian(Start.size() + 4);
+    if (std::max(width, height) > LongestSide) return {};
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+Texture::Texture(std::string assetName) : name_(std::move(assetName)), size_(pngSize(Assets::pathOf(name_))) {
+    if (bounds().isEmpty()) markDamaged();
+}
+
+Texture::Texture(Image pixels) : pixels_(std::move(pixels)), size_(pixels_.size()) {}
+
+Image Texture::load() const {
+    if (name_.empty()) return pixels_;
+    return Image::decodePng(Assets::read(name_).value_or(""));
+}
+
+void Texture::markDamaged() {
+    if (!damaged_) reportMissing("picture", name_);
+    damaged_ = true;
+}
+
+Canvas::Canvas(int width, int height)
+    : Texture(Size{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))}) {}
+
+Image& Canvas::backup() {
+    if (pixels_.isEmpty()) pixels_ = Image(static_cast<int>(size().width), static_cast<int>(size().height));
+    return pixels_;
+}
+
+}  // namespace velkit

@@ -1,0 +1,22 @@
+#include "engine/graphics/TextureCache.h"
+
+namespace velkit {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    Entry& entry = entries_[name];
+    entry.kept = entry.alive.lock();
+    if (!entry.kept) entry.alive = entry.kept = std::make_shared<Texture>(name);
+    return entry.kept;
+}
+
+void TextureCache::clear() {
+    for (auto& [name, entry] : entries_) entry.kept.reset();
+    std::erase_if(entries_, [](const auto& named) { return named.second.alive.expired(); });
+}
+
+}  // namespace velkit
