@@ -1,9 +1,11 @@
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+namespace velkit {
 
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tinkerlot-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
@@ -18,3 +20,5 @@ std::string TemporaryFolder::write(const std::string& file, const std::string& c
     std::ofstream(pathOf(file), std::ios::binary) << content;
     return pathOf(file);
 }
+
+}  // namespace velkit
