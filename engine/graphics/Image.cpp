@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <memory>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -16,10 +16,21 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill) : width_(width), height_(height), bytes_(offset(0, height)) {
-    if (fill.a == 0) return;
+Image::Image(int width, int height, Color fill) : width_(width), height_(height) {
+    const std::size_t count = offset(0, height);
+    if (count == 0) return;
+    bytes_ = std::make_shared_for_overwrite<std::uint8_t[]>(count);
     const Color stored = premultiplied(fill);
-    for (std::size_t i = 0; i < bytes_.size(); i += BytesPerPixel) std::memcpy(&bytes_[i], &stored, BytesPerPixel);
+    for (std::size_t i = 0; i < count; i += BytesPerPixel) std::memcpy(&bytes_[i], &stored, BytesPerPixel);
+}
+
+Image::Image(const Image& other) : Image(other.width_, other.height_) { paste(other, 0, 0); }
+
+Image& Image::operator=(Image other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    bytes_ = std::move(other.bytes_);
+    return *this;
 }
 
 Image Image::decodePng(const std::string& bytes) {
@@ -27,28 +38,27 @@ Image Image::decodePng(const std::string& bytes) {
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return {};
-    const Surface surface(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
+    Image image = adopt(IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);
-    return surface ? copyOf(*surface) : Image();
+    return image;
 }
 
-Image Image::copyOf(SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
-        const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-        return converted ? copyOf(*converted) : Image();
+Image Image::adopt(SDL_Surface* surface) {
+    Surface owned(surface, SDL_FreeSurface);
+    if (owned && (owned->format->format != SDL_PIXELFORMAT_RGBA32 || owned->pitch != owned->w * BytesPerPixel)) {
+        owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
-    Image image(surface.w, surface.h);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-        std::uint8_t* to = image.pixel(0, y);
-        for (int x = 0; x < surface.w; ++x, from += BytesPerPixel, to += BytesPerPixel) {
-            if (from[3] == 255) {
-                std::memcpy(to, from, BytesPerPixel);
-            } else if (from[3] != 0) {
-                const Color stored = premultiplied({from[0], from[1], from[2], from[3]});
-                std::memcpy(to, &stored, BytesPerPixel);
-            }
-        }
+    if (!owned) return {};
+
+    Image image;
+    image.width_ = owned->w;
+    image.height_ = owned->h;
+    auto* const first = static_cast<std::uint8_t*>(owned->pixels);
+    image.bytes_ = {std::shared_ptr<SDL_Surface>(std::move(owned)), first};
+    for (std::uint8_t *pixel = first, *end = image.pixel(0, image.height_); pixel != end; pixel += BytesPerPixel) {
+        if (pixel[3] == 255) continue;
+        const Color stored = pixel[3] == 0 ? Transparent : premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
+        std::memcpy(pixel, &stored, BytesPerPixel);
     }
     return image;
 }
@@ -71,7 +81,6 @@ void Image::paste(const Image& part, int x, int y) {
 
 bool Image::savePng(const std::string& path) const {
     std::vector<Color> straight;
-    straight.reserve(bytes_.size() / BytesPerPixel);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) straight.push_back(at(x, y));
     }
@@ -80,7 +89,7 @@ bool Image::savePng(const std::string& path) const {
                           SDL_FreeSurface);
 
     // Encoded in memory, because the library does not notice a full disk. No PNG outgrows its pixels by this much.
-    std::string encoded(2 * bytes_.size() + 1024, '\0');
+    std::string encoded(2 * offset(0, height_) + 1024, '\0');
     SDL_RWops* stream = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
     bool saved = !isEmpty() && surface && stream && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
     if (saved) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Geometry.h"
 
@@ -18,19 +18,22 @@ public:
 
     Image() = default;
     Image(int width, int height, Color fill = Transparent);
+    Image(const Image& other);
+    Image(Image&&) = default;
+    Image& operator=(Image other);
 
     /// Empty if the bytes are not a whole PNG file. May be called from any thread.
     static Image decodePng(const std::string& bytes);
-    /// From a surface of any format with straight alpha.
-    static Image copyOf(SDL_Surface& surface);
+    /// Takes over a surface of any format with straight alpha; null gives an empty image.
+    static Image adopt(SDL_Surface* surface);
 
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    bool isEmpty() const { return bytes_.empty(); }
+    bool isEmpty() const { return !bytes_; }
 
-    std::uint8_t* pixel(int x, int y) { return bytes_.data() + offset(x, y); }
-    const std::uint8_t* pixel(int x, int y) const { return bytes_.data() + offset(x, y); }
+    std::uint8_t* pixel(int x, int y) { return bytes_.get() + offset(x, y); }
+    const std::uint8_t* pixel(int x, int y) const { return bytes_.get() + offset(x, y); }
     /// The straight colour of a pixel.
     Color at(int x, int y) const;
 
@@ -44,7 +47,8 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    // Never shared: the pointer's kind only lets it keep a decoder's surface, which spares a large picture a copy.
+    std::shared_ptr<std::uint8_t[]> bytes_;
 };
 
 /// The colour with its red, green and blue scaled by its alpha, as images and the renderer hold it.

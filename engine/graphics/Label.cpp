@@ -25,9 +25,7 @@ Image imageOfText(const std::string& text, int fontPixels, int wrapPixels, TextA
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     TTF_SetFontWrappedAlign(font.get(),
                             alignment == TextAlignment::Left ? TTF_WRAPPED_ALIGN_LEFT : TTF_WRAPPED_ALIGN_CENTER);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderUTF8_Blended_Wrapped(font.get(), text.c_str(), {255, 255, 255, 255}, wrapPixels), SDL_FreeSurface);
-    return surface ? Image::copyOf(*surface) : Image();
+    return Image::adopt(TTF_RenderUTF8_Blended_Wrapped(font.get(), text.c_str(), {255, 255, 255, 255}, wrapPixels));
 }
 
 }  // namespace

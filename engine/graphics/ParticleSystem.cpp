@@ -61,18 +61,20 @@ void ParticleSystem::update(float seconds) {
 void ParticleSystem::emitDue(Emitter& emitter) {
     const EmitterRecipe& recipe = emitter.recipe;
     if (!emitter.hasBurst) {
-        for (int i = 0; i < recipe.burst; ++i) emit(emitter, 0);
+        // Each takes its own slice of the fan, or a small burst would often come out lopsided.
+        const float slice = (recipe.heading.high - recipe.heading.low) / recipe.burst;
+        for (int i = 0; i < recipe.burst; ++i) emit(emitter, 0, recipe.heading.low + slice * (i + particleRandom()));
         emitter.hasBurst = true;
     }
     for (; recipe.rate > 0 && emitter.nextBirth < std::min<double>(clock_, recipe.duration);
          emitter.nextBirth += 1.0 / recipe.rate) {
-        emit(emitter, emitter.nextBirth);
+        emit(emitter, emitter.nextBirth, pick(recipe.heading));
     }
 }
 
-void ParticleSystem::emit(Emitter& emitter, double birth) {
+void ParticleSystem::emit(Emitter& emitter, double birth, float degrees) {
     const EmitterRecipe& recipe = emitter.recipe;
-    const float heading = pick(recipe.heading) / DegreesPerRadian;
+    const float heading = degrees / DegreesPerRadian;
     Particle particle{.birth = birth,
                       .life = pick(recipe.life),
                       .origin = {pick(recipe.x), pick(recipe.y)},

@@ -47,7 +47,7 @@ private:
     };
 
     void emitDue(Emitter& emitter);
-    void emit(Emitter& emitter, double birth);
+    void emit(Emitter& emitter, double birth, float degrees);
     Quad quadOf(const Emitter& emitter, const Particle& particle, const Affine& toWorld) const;
 
     std::vector<Emitter> emitters_;
