@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Immortal.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scheduler.h"
 
@@ -16,8 +17,8 @@ constexpr int MostTicksAtOnce = 4;
 
 Director& Director::shared() {
     // Never destroyed: at exit, scenes would outlive the services that their nodes hold on to.
-    static Director& director = *std::make_unique<Director>().release();
-    return director;
+    static Immortal<Director> director;
+    return director.value;
 }
 
 Point Director::toDesign(Point pixel) const {

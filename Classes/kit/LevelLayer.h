@@ -1,0 +1,51 @@
+// What every scene and driving layer of a level stands on: the common opening, the coach, the rewards and the loops.
+#pragma once
+
+#include "kit/Design.h"
+#include "kit/GestureLayer.h"
+#include "kit/HintAnimation.h"
+#include "kit/ParticleSetup.h"
+#include "kit/ScriptedActions.h"
+#include "kit/SkeletonSprite.h"
+
+class LevelLayer : public GestureLayer {
+public:
+    enum Opening { Plain, WithAdvertisement };
+
+    /// Leaves touch on and the back key off.
+    explicit LevelLayer(int level, Opening opening = Plain);
+
+    /// The child has left the level. It runs on while it fades out, but must not disturb what comes next.
+    void abandon() { isAbandoned_ = true; }
+
+protected:
+    void addHintLayer(int z) { HintLayer = addChild(HintAnimation::create(), z); }
+    void addParticleLayer(int z) { ParticleLayer = addChild(ParticleSetup::create(), z); }
+
+    const Ref<Sprite>& ring() const { return HintLayer->RoundHintRing; }
+
+    void burstAt(Point point, float wait = 0) { ParticleLayer->ResetParticle(false, point, wait); }
+    void burstAtRing(float wait = 0) { burstAt(ring()->position(), wait); }
+    void bigBurst(float wait = 0) { ParticleLayer->ResetParticle(true, {}, wait); }
+
+    // An abandoned level does neither: its loop would never end, and the sounds are the next scene's by then.
+    EffectId playLoop(const std::string& file);
+    void stopAllSounds();
+
+    /// For the layers that have a panel.
+    virtual void showPanelButtons() {}
+
+    Ref<HintAnimation> HintLayer;
+    Ref<ParticleSetup> ParticleLayer;
+    /// The latest touch, in this layer's space. It is set before a touch hook runs.
+    Point TouchPoint;
+
+private:
+    void onTouchesBegan(Point point) final { TouchPoint = point; }
+    void onTouchesMoved(Point point) final { TouchPoint = point; }
+    void onTouchesEnded(Point point) final { TouchPoint = point; }
+
+    bool isAbandoned() const;
+
+    bool isAbandoned_ = false;
+};

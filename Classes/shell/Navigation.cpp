@@ -1,0 +1,29 @@
+#include "shell/Navigation.h"
+
+#include "engine/scene/Director.h"
+#include "kit/LevelLayer.h"
+#include "shell/Level_Screen.h"
+#include "shell/RoundFadeTransition.h"
+
+bool changeScene(const SceneMaker& makeScene, float seconds) {
+    Director& director = Director::shared();
+    if (director.isChangingScene()) return false;
+    Ref<Scene> scene = makeScene();
+    if (!scene) return false;
+    director.replaceScene(RoundFadeTransition::create(seconds, std::move(scene)));
+    return true;
+}
+
+bool leaveLevel(const SceneMaker& makeScene) {
+    return changeScene([&] {
+        for (const Ref<Node>& layer : Director::shared().runningScene()->children()) {
+            if (auto* level = dynamic_cast<LevelLayer*>(layer.get())) level->abandon();
+        }
+        Audio::shared().stopAllEffects();
+        return makeScene();
+    });
+}
+
+void backToLevelSelection() {
+    if (!isReplaceScene && !isSharing) leaveLevel(Level_Screen::scene);
+}
