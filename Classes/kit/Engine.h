@@ -28,6 +28,12 @@ inline std::vector<std::string> numbered(const std::string& pattern, int first, 
     return names;
 }
 
+/// Nodes of different classes, to loop over.
+template <class... T>
+std::vector<Ref<Node>> nodes(const Ref<T>&... each) {
+    return {each...};
+}
+
 /// Gives a layer class the `create()` of every layer and the `scene()` that makes a screen of it.
 template <class Self>
 struct Screen {

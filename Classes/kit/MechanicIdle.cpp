@@ -35,16 +35,18 @@ void MechanicIdle::stop() {
 }
 
 void MechanicIdle::random_Animation() {
-    if (table_.clearsTracks) mechanic_->clearTracks();
+    if (mood().clearsTracksBeforeLook) mechanic_->clearTracks();
     const IdleLook& look = oneOf(mood().looks);
     if (!look.animation) return;
     mechanic_->addAnimation(MainTrack, look.animation, Once);
+    if (look.alongside) look.alongside();
     scheduleOnce(&MechanicIdle::idle_Animation, look.seconds);
 }
 
 void MechanicIdle::idle_Animation() {
-    if (table_.clearsTracks) mechanic_->clearTracks();
+    if (mood().clearsTracksBeforeRest) mechanic_->clearTracks();
     mechanic_->setAnimation(MainTrack, oneOf(mood().rests), Once);
+    if (mood().alongsideRest) mood().alongsideRest();
 }
 
 void MechanicIdle::react(const Reaction& reaction) {

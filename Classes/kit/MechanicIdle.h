@@ -7,20 +7,23 @@
 struct IdleLook {
     const char* animation = nullptr;  ///< none: he stays as he is this time
     float seconds = 0;
+    std::function<void()> alongside;  ///< what others in the scene do meanwhile
 };
 
 struct Mood {
     std::vector<IdleLook> looks;
     /// After a look, one of these at random.
     std::vector<const char*> rests;
+    std::function<void()> alongsideRest;
+    // Whether he first drops whatever he is playing.
+    bool clearsTracksBeforeLook = true;
+    bool clearsTracksBeforeRest = true;
 };
 
 struct IdleTable {
     Mood happy;
     Mood sad;
     int secondsUntilSad = 35;
-    /// Whether a look or a rest first drops whatever he is playing.
-    bool clearsTracks = true;
 };
 
 struct Reaction {

@@ -1,4 +1,9 @@
 // The table of first scenes.
-#include "shell/Navigation.h"
+#include "levels/level01/Phase1_View1_MountainRoad.h"
 
-Ref<Scene> firstSceneOf(int) { return nullptr; }
+Ref<Scene> firstSceneOf(int level) {
+    switch (level) {
+        case 1: return Phase1_View1_MountainRoad::scene();
+        default: return nullptr;
+    }
+}
