@@ -16,34 +16,46 @@ void Phase1_View2_GarageView::addCloseUpSteps() {
 
     // Swipe the tyre round until the nail shows.
     add({.step = 0, .handler = Began, .hitTest = touches(WheelCover), .nextStep = 1});
-    add({.step = 1, .handler = Moved, .hitTest = [this](const Finger& finger) { return isLongSwipeDown(finger); },
-         .onHit = [this] { turnTyre(); }, .nextStep = 2, .backStep = 0});
+    add({.step = 1,
+         .handler = Moved,
+         .hitTest = [this](const Finger& finger) { return isLongSwipeDown(finger); },
+         .onHit = [this] { turnTyre(); },
+         .nextStep = 2,
+         .backStep = 0});
 
     // The pliers.
-    add({.step = 2, .onTouchOn = [this] {
-             run(after(1, say("REMOVE IT WITH THE PLYERS .mp3", 2.1f)));
-             HintLayer->BlinkHint(at(HandOnPliers));
-             HintAnimation::setScalingEffect(PliersButton);
-         }});
-    add({.step = 2, .handler = Began, .guards = [this] { return PliersButton->isVisible(); },
-         .hitTest = touches(PliersButton), .onHit = [this] { pickUpTool(Pliers, PliersButton); }, .nextStep = 3});
-    add({.step = 3, .handler = Moved, .carries = {{Pliers}, {DropProbe, by(-120, 230)}}, .hitTest = toolReachesHole,
-         .onHit = [this] { pullNail(); }, .nextStep = 4,
-         .onRelease = [this] { putBackTool(Pliers, PliersButton, at(871, 271), at(HandOnPliers)); }, .backStep = 2});
+    add({.step = 2, .onTouchOn = [this] { offerPliers(); }});
+    add({.step = 2,
+         .handler = Began,
+         .guards = [this] { return PliersButton->isVisible(); },
+         .hitTest = touches(PliersButton),
+         .onHit = [this] { pickUpTool(Pliers, PliersButton); },
+         .nextStep = 3});
+    add({.step = 3,
+         .handler = Moved,
+         .carries = {{Pliers}, {DropProbe, by(-120, 230)}},
+         .hitTest = toolReachesHole,
+         .onHit = [this] { pullNail(); },
+         .nextStep = 4,
+         .onRelease = [this] { putBackTool(Pliers, PliersButton, at(871, 271), at(HandOnPliers)); },
+         .backStep = 2});
 
     // The glue.
-    add({.step = 4, .onTouchOn = [this] {
-             playSound("PUT SOME GLUE ON IT .mp3");
-             showPanel();
-             HintLayer->BlinkHint(at(HandOnTube), 1);
-             HintAnimation::setScalingEffect(TubeButton);
-             TubeButton->run(sequence(place(at(1200, 378)), moveTo(1, at(814, 378))));
-         }, .nextStep = 5});
-    add({.step = 5, .handler = Began, .guards = [this] { return TubeButton->isVisible(); },
-         .hitTest = touches(TubeButton), .onHit = [this] { pickUpTool(Tube, TubeButton); }, .nextStep = 6});
-    add({.step = 6, .handler = Moved, .carries = {{Tube}, {DropProbe, by(-200, 70)}}, .hitTest = toolReachesHole,
-         .onHit = [this] { glueHole(); }, .nextStep = 7,
-         .onRelease = [this] { putBackTool(Tube, TubeButton, TubeButton->position(), at(HandOnTube)); }, .backStep = 5});
+    add({.step = 4, .onTouchOn = [this] { offerGlue(); }, .nextStep = 5});
+    add({.step = 5,
+         .handler = Began,
+         .guards = [this] { return TubeButton->isVisible(); },
+         .hitTest = touches(TubeButton),
+         .onHit = [this] { pickUpTool(Tube, TubeButton); },
+         .nextStep = 6});
+    add({.step = 6,
+         .handler = Moved,
+         .carries = {{Tube}, {DropProbe, by(-200, 70)}},
+         .hitTest = toolReachesHole,
+         .onHit = [this] { glueHole(); },
+         .nextStep = 7,
+         .onRelease = [this] { putBackTool(Tube, TubeButton, TubeButton->position(), at(HandOnTube)); },
+         .backStep = 5});
 
     add({.step = 7, .onTouchOn = [this] { closeCloseUp(); }, .nextStep = 8});
 }
@@ -61,7 +73,8 @@ void Phase1_View2_GarageView::Tyre_Zoom_Layer_Open() {
 bool Phase1_View2_GarageView::isLongSwipeDown(const Finger& finger) const {
     const float length = distance(finger.began, finger.point);
     log("%f", length);
-    return finger.previous.y > finger.point.y && length >= by(0, 350).y && area(370, 175, 290, 525).contains(finger.point);
+    return finger.previous.y > finger.point.y && length >= by(0, 350).y &&
+           area(370, 175, 290, 525).contains(finger.point);
 }
 
 void Phase1_View2_GarageView::turnTyre() {
@@ -90,6 +103,12 @@ void Phase1_View2_GarageView::putBackTool(const Ref<Sprite>& tool, const Ref<Spr
     button->run(after(0.2f, show()));
 }
 
+void Phase1_View2_GarageView::offerPliers() {
+    run(after(1, say("REMOVE IT WITH THE PLYERS .mp3", 2.1f)));
+    HintLayer->BlinkHint(at(HandOnPliers));
+    HintAnimation::setScalingEffect(PliersButton);
+}
+
 void Phase1_View2_GarageView::pullNail() {
     HintLayer->HideRoundHint();
     burstAt(at(HoleOnScreen));
@@ -106,6 +125,14 @@ void Phase1_View2_GarageView::pullNail() {
                        say("AW LOOK THERE IS A HOLE .mp3", 1.8f), set_touch_on()));
 }
 
+void Phase1_View2_GarageView::offerGlue() {
+    playSound("PUT SOME GLUE ON IT .mp3");
+    showPanel();
+    HintLayer->BlinkHint(at(HandOnTube), 1);
+    HintAnimation::setScalingEffect(TubeButton);
+    TubeButton->run(sequence(place(at(1200, 378)), moveTo(1, at(814, 378))));
+}
+
 void Phase1_View2_GarageView::glueHole() {
     HintLayer->HideRoundHint();
     playSound("VERY GOOD .mp3");
@@ -114,8 +141,8 @@ void Phase1_View2_GarageView::glueHole() {
     Tube->setImage("ph1_tyre_tube_2.png");
     Tube->run(after(0.5f, moveBy(1, by(1000, 0))));
     Paste->run(sequence(spawn(sound("cream on tyre.mp3", 0.5f), resizeTo(0.3f, 1)), resizeTo(0.5f, 0)));
-    Cream->run(after(0.5f, fadeIn(0.3f), changeImage("ph1_tyre_cream_2.png", 0.5f), changeImage("ph1_tyre_cream_3.png", 0.5f),
-                     set_touch_on()));
+    Cream->run(after(0.5f, fadeIn(0.3f), changeImage("ph1_tyre_cream_2.png", 0.5f),
+                     changeImage("ph1_tyre_cream_3.png", 0.5f), set_touch_on()));
 }
 
 void Phase1_View2_GarageView::closeCloseUp() {

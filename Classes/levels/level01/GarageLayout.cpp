@@ -73,7 +73,8 @@ void Phase1_View2_GarageView::buildCloseUp() {
     DropProbe = addDropProbe(CloseUpLayer, 1.5f, 10);
     TubeButton = addSprite(CloseUpLayer, "ph1_tyre_tube_1.png", Parked, {.z = 10});
     Tube = addSprite(CloseUpLayer, "ph1_tyre_tube_1.png", Parked, {.z = 10, .anchor = Point{0.8f, 0.3f}});
-    Paste = addSprite(CloseUpLayer, "ph1_tyre_Paste_on_tube.png", at(246, 462), {.z = 10, .scale = 0, .anchor = Point{1, 0.55f}});
+    Paste = addSprite(CloseUpLayer, "ph1_tyre_Paste_on_tube.png", at(246, 462),
+                      {.z = 10, .scale = 0, .anchor = Point{1, 0.55f}});
 
     fadeChildrenOut(*CloseUpLayer, 0);
     fadeChildrenOut(*TyreLayer, 0);

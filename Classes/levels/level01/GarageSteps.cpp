@@ -22,60 +22,66 @@ bool isWithin(float value, float least, float most) { return value >= least && v
 
 void Phase1_View2_GarageView::addGarageSteps() {
     // Open the truck's ramp, and let the car down.
-    addStep({.step = 1, .handler = Began, .hitTest = touches(Ladder), .onHit = [this] {
-                 log("heerr intersect");
-                 popRing();
-                 setTouchOff();
-                 Ladder->run(animate(numbered("Ladder_%d.png", 1, 3), 0.5f));
-                 HintLayer->RoundHint(at(472, 522), 1.5f);
-                 run(after(1.5f, say("BRING THE CAR DOWN .mp3", 2)));
-                 touchOnAfter(1.5f);
-             }, .nextStep = 2});
-    addStep({.step = 2, .handler = Began, .hitTest = touchesRing(), .onHit = [this] {
-                 popRing();
-                 setTouchOff();
-                 lowerCarFromTruck();
-             }, .nextStep = 3});
+    addStep({.step = 1, .handler = Began, .hitTest = touches(Ladder), .onHit = [this] { openRamp(); }, .nextStep = 2});
+    addStep({.step = 2,
+             .handler = Began,
+             .hitTest = touchesRing(),
+             .onHit = [this] { lowerCarFromTruck(); },
+             .nextStep = 3});
 
     // Take the flat tyre off, and put it back after the close-up.
-    addStep({.step = 4, .handler = Began, .hitTest = touchesRing(), .onHit = [this] {
-                 popRing();
-                 FlatTyre->run(sequence(easeBackOut(resizeTo(0.3f, 1.05f)), resizeTo(0.3f, 1),
-                                        changeImage("ph1_garage_car_Normal_Tyre.png", 0.1f),
-                                        spawn(easeBounceOut(moveBy(0.3f, by(0, -10))), easeBounceOut(resizeTo(0.3f, 1.4f)),
-                                              sound("Tyre out Pop.mp3", 2))));
-                 run(say("TIME TO CHANGE THE TIRE .mp3", 1.8f));
-                 scheduleOnce(&Self::Tyre_Zoom_Layer_Open, 1);
-             }, .nextStep = 5});
-    addStep({.step = 6, .handler = Began, .hitTest = touchesRing(), .onHit = [this] {
-                 popRing();
-                 setTouchOff();
-                 FlatTyre->stopAllActions();
-                 FlatTyre->run(sequence(changeImage("ph1_garage_car_Punchered_Tyre_1.png", 0.2f),
-                                        spawn(easeBounceOut(moveTo(0.3f, at(718, 248))), easeBounceOut(resizeTo(0.3f, 1)),
-                                              sound("tyre put back.mp3", 1)),
-                                        set_touch_on()));
-             }, .nextStep = 7});
+    addStep({.step = 4, .handler = Began, .hitTest = touchesRing(), .onHit = [this] { takeTyreOff(); }, .nextStep = 5});
+    addStep({.step = 6, .handler = Began, .hitTest = touchesRing(), .onHit = [this] { putTyreBack(); }, .nextStep = 7});
 }
+
+void Phase1_View2_GarageView::openRamp() {
+    log("heerr intersect");
+    popRing();
+    setTouchOff();
+    Ladder->run(animate(numbered("Ladder_%d.png", 1, 3), 0.5f));
+    HintLayer->RoundHint(at(472, 522), 1.5f);
+    run(after(1.5f, say("BRING THE CAR DOWN .mp3", 2)));
+    touchOnAfter(1.5f);
+}
+
+void Phase1_View2_GarageView::takeTyreOff() {
+    popRing();
+    FlatTyre->run(sequence(easeBackOut(resizeTo(0.3f, 1.05f)), resizeTo(0.3f, 1),
+                           changeImage("ph1_garage_car_Normal_Tyre.png", 0.1f),
+                           spawn(easeBounceOut(moveBy(0.3f, by(0, -10))), easeBounceOut(resizeTo(0.3f, 1.4f)),
+                                 sound("Tyre out Pop.mp3", 2))));
+    run(say("TIME TO CHANGE THE TIRE .mp3", 1.8f));
+    scheduleOnce(&Self::Tyre_Zoom_Layer_Open, 1);
+}
+
+void Phase1_View2_GarageView::putTyreBack() {
+    popRing();
+    setTouchOff();
+    FlatTyre->stopAllActions();
+    FlatTyre->run(sequence(changeImage("ph1_garage_car_Punchered_Tyre_1.png", 0.2f),
+                           spawn(easeBounceOut(moveTo(0.3f, at(718, 248))), easeBounceOut(resizeTo(0.3f, 1)),
+                                 sound("tyre put back.mp3", 1)),
+                           set_touch_on()));
+}
+
+// ---- The air pump
 
 void Phase1_View2_GarageView::addAirPumpSteps() {
     addStep({.step = 7, .onTouchOn = [this] { offerAirPump(); }, .nextStep = 8});
-    addStep({.step = 8, .handler = Began, .guards = [this] { return !LoosePipe->isRunningActions(); },
-             .hitTest = touches(LoosePipe), .onHit = [this] {
-                 hidePanel();
-                 playSound("Tap button.mp3");
-                 HintLayer->HideHint();
-                 HintLayer->RoundHint(at(581, 335));
-                 HintAnimation::StopScalingEffect(Pump);
-             }, .nextStep = 9});
-    addStep({.step = 9, .handler = Moved, .onMove = [this] { bendPipe(); },
-             .hitTest = [this](const Finger&) { return pipeReachesValve(); }, .onHit = [this] { pumpUpTyre(); }, .nextStep = 10,
-             .onRelease = [this] {
-                 showPanel();
-                 HintLayer->HideRoundHint();
-                 HintAnimation::setScalingEffect(Pump);
-                 HintLayer->BlinkHint(LoosePipe->position());
-             }, .backStep = 8});
+    addStep({.step = 8,
+             .handler = Began,
+             .guards = [this] { return !LoosePipe->isRunningActions(); },
+             .hitTest = touches(LoosePipe),
+             .onHit = [this] { pickUpPipe(); },
+             .nextStep = 9});
+    addStep({.step = 9,
+             .handler = Moved,
+             .onMove = [this] { bendPipe(); },
+             .hitTest = [this](const Finger&) { return pipeReachesValve(); },
+             .onHit = [this] { pumpUpTyre(); },
+             .nextStep = 10,
+             .onRelease = [this] { letPipeGo(); },
+             .backStep = 8});
 }
 
 void Phase1_View2_GarageView::offerAirPump() {
@@ -87,6 +93,21 @@ void Phase1_View2_GarageView::offerAirPump() {
         part->run(moveBy(1, by(-400, 0)));
     }
     HintLayer->BlinkHint(at(870, 209));
+}
+
+void Phase1_View2_GarageView::pickUpPipe() {
+    hidePanel();
+    playSound("Tap button.mp3");
+    HintLayer->HideHint();
+    HintLayer->RoundHint(at(581, 335));
+    HintAnimation::StopScalingEffect(Pump);
+}
+
+void Phase1_View2_GarageView::letPipeGo() {
+    showPanel();
+    HintLayer->HideRoundHint();
+    HintAnimation::setScalingEffect(Pump);
+    HintLayer->BlinkHint(LoosePipe->position());
 }
 
 void Phase1_View2_GarageView::bendPipe() {

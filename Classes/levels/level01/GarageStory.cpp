@@ -48,6 +48,8 @@ void Phase1_View2_GarageView::Truck_Idle_TimeSCale_Change() { Truck->setTimeScal
 // ---- The car rolls down the ramp, and the truck leaves
 
 void Phase1_View2_GarageView::lowerCarFromTruck() {
+    popRing();
+    setTouchOff();
     playSound("Tow Truck back part out & in.mp3");
     run(after(1, say(randomBelow(2) ? "HM HM .mp3" : "GOOD .mp3", 1)));
 

@@ -58,7 +58,8 @@ void Phase1_View1_CarMove::buildTruck() {
     Truck = addSkeleton(this, "Truck_compleat", at(-854, 173));
     Truck->setTimeScale(1.2f);
     Ladder = addSprite(Truck, "phase1_view2_Ladder_1.png", {-340, 80});
-    TruckRope = addSprite(Truck, "phase1_Rope.png", {119, 195}, {.scale = {1.03f, 1}, .anchor = RightMiddle, .rotation = -7});
+    TruckRope =
+        addSprite(Truck, "phase1_Rope.png", {119, 195}, {.scale = {1.03f, 1}, .anchor = RightMiddle, .rotation = -7});
     TowRope = addSprite(Truck, "phase1_Rope.png", {-320, 138}, {.scale = {0, 1}, .anchor = RightMiddle});
     Hook = addSprite(Truck, "phase1_Pully.png", HookHome, {.rotation = -60});
 }

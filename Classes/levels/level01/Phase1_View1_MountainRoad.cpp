@@ -47,7 +47,7 @@ void Phase1_View1_MountainRoad::buildLandscape() {
 
 void Phase1_View1_MountainRoad::driveUpTheHill() {
     Car->run(bezierTo(6, at(71, 516), at(331, 436), at(571, 336)));
-    Car->run(after(1, rotateTo(1, 15), delay(7),                                             // behind the hill
+    Car->run(after(1, rotateTo(1, 15), delay(7),                                                  // behind the hill
                    place(at(1050, 483)), bezierTo(6, at(709, 443), at(349, 388), at(-150, 117)),  // the far road
                    place(at(-150, 177)), delay(3), bezierTo(6, at(214, 199), at(813, 181), at(1201, 135))));
     scheduleOnce(&Self::setcarOrder, 9);

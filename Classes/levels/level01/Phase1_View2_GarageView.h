@@ -38,8 +38,13 @@ private:
     // GarageSteps.cpp
     ActionPtr set_touch_on() { return touchOn(); }
     void addGarageSteps();
+    void openRamp();
+    void takeTyreOff();
+    void putTyreBack();
     void addAirPumpSteps();
     void offerAirPump();
+    void pickUpPipe();
+    void letPipeGo();
     void bendPipe();
     bool pipeReachesValve() const;
     void pumpUpTyre();
@@ -51,7 +56,9 @@ private:
     void turnTyre();
     void pickUpTool(const Ref<Sprite>& tool, const Ref<Sprite>& button);
     void putBackTool(const Ref<Sprite>& tool, const Ref<Sprite>& button, Point home, Point hand);
+    void offerPliers();
     void pullNail();
+    void offerGlue();
     void glueHole();
     void closeCloseUp();
     void Next_Step();
