@@ -1,0 +1,11 @@
+// Planners for the files that reach the game unchanged.
+#pragma once
+
+#include "tools/assets/Job.h"
+
+namespace workshop {
+
+std::vector<Job> planPropertyList(const Path& source);
+std::vector<Job> planFont(const Path& source);
+
+}  // namespace workshop

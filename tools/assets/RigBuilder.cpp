@@ -1,0 +1,102 @@
+#include "tools/assets/RigBuilder.h"
+
+#include <algorithm>
+
+#include "engine/skeleton/RigFile.h"
+#include "tools/assets/Bitmap.h"
+#include "tools/assets/Files.h"
+#include "tools/assets/Motion.h"
+
+namespace workshop {
+namespace {
+
+using velkit::Rect;
+using velkit::rig::Picture;
+using velkit::rig::Rig;
+
+/// Raise this when the same sources would give another rig.
+const std::string Version = "rig 1\n";
+
+constexpr int LargestPage = 4096;
+/// Clear pixels between neighbours on the page, so that none bleeds into another when the rig is drawn small.
+constexpr int Gap = 4;
+/// Units searched beyond a picture's shapes, for blurs.
+constexpr float Reach = 24;
+
+struct Cutting {
+    Picture* picture;
+    Bitmap bitmap;
+};
+
+/// Draws a part, gives the picture its box, and returns the pixels with a clear rim of one, which keeps edges smooth.
+Bitmap cut(const RigDrawing::Part& part, float resolution, Picture& picture) {
+    const Rect ink = measureSvg(part.content);
+    const float unit = 1 / resolution;
+    const Rect area{std::floor((ink.x - Reach) * resolution) * unit, std::floor((ink.y - Reach) * resolution) * unit,
+                    std::ceil((ink.width + 2 * Reach) * resolution) * unit,
+                    std::ceil((ink.height + 2 * Reach) * resolution) * unit};
+    const Bitmap loose = Bitmap::render(part.content, area, resolution);
+    const Rect painted = loose.paintedBox();
+    if (painted.isEmpty()) return Bitmap(1, 1);  // the empty box hides it
+
+    const Rect kept{painted.x - 1, painted.y - 1, painted.width + 2, painted.height + 2};
+    Bitmap tight(kept.width, kept.height);
+    tight.paste(loose, {-kept.x, -kept.y});
+    picture.box = velkit::Affine{unit, 0, 0, -unit, area.x, -area.y}.apply(kept);
+    return tight;
+}
+
+/// Sets the pictures in rows, the tallest first, and gives each its region.
+Bitmap pack(std::vector<Cutting> cuttings) {
+    std::ranges::stable_sort(cuttings, std::greater{}, [](const Cutting& c) { return c.bitmap.height(); });
+    int widest = 0;
+    double area = 0;
+    for (const auto& [picture, bitmap] : cuttings) {
+        widest = std::max(widest, bitmap.width());
+        area += double(bitmap.width() + Gap) * (bitmap.height() + Gap);
+    }
+    const int width = std::max(widest, std::min(LargestPage, int(std::sqrt(area) * 1.2)));
+
+    int x = 0, y = 0, height = 0;
+    for (const auto& [picture, bitmap] : cuttings) {
+        if (x + bitmap.width() > width) x = 0, y = height + Gap;
+        picture->region = {float(x), float(y), float(bitmap.width()), float(bitmap.height())};
+        x += bitmap.width() + Gap;
+        height = std::max(height, y + bitmap.height());
+    }
+    if (std::max(width, height) > LargestPage) fail("the pictures do not fit one atlas page; lower the resolution");
+
+    Bitmap page(width, height);
+    for (const auto& [picture, bitmap] : cuttings) page.paste(bitmap, {picture->region.x, picture->region.y});
+    return page;
+}
+
+void buildRig(const std::string& name, const Motion& motion, Drawing& source, const Path& outDir) {
+    const RigDrawing drawing = readRigDrawing(source);
+    Rig rig = drawing.rig;
+    rig.animations = motion.animate(drawing);
+    rig.page = name + ".atlas.png";
+
+    std::vector<Cutting> cuttings;
+    for (const RigDrawing::Part& part : drawing.parts) {
+        Picture& picture = rig.slots[part.slot].pictures[part.picture];
+        cuttings.push_back({&picture, cut(part, motion.resolution() * part.magnification, picture)});
+    }
+    pack(std::move(cuttings)).save(outDir / rig.page);
+    const velkit::rig::RigFiles files = velkit::rig::writeRig(rig);
+    writeFile(outDir / (name + ".json"), files.json);
+    writeFile(outDir / (name + ".atlas"), files.atlas);
+}
+
+}  // namespace
+
+std::vector<Job> planRig(const Path& source) {
+    const std::string name = source.stem();
+    const Motion motion(source);
+    const auto drawing = std::make_shared<Drawing>(motion.drawingFile());
+    return {{{name + ".json", name + ".atlas", name + ".atlas.png"},
+             Version + motion.text() + drawing->whole(),
+             [=](const Path& outDir) { buildRig(name, motion, *drawing, outDir); }}};
+}
+
+}  // namespace workshop
