@@ -1,0 +1,151 @@
+package host;
+
+import static host.Calls.check;
+
+import com.quillstem.velkit.jni.AndroidJNI;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+import org.velkit.lib.VelkitRenderer;
+
+/** One life of the app, from loading the library to sharing a picture of level 1. The argument is a writable folder. */
+public class LibraryTest {
+    /** The surface has half the design size. */
+    private static final int WIDTH = 512;
+    private static final int HEIGHT = 384;
+    private static final int BLACK = 0;
+
+    private static final VelkitRenderer renderer = new VelkitRenderer();
+    private static Path folder;
+
+    public static void main(String[] arguments) throws IOException {
+        folder = Files.createDirectories(Path.of(arguments[0]));
+        System.loadLibrary("tinkerlot");
+
+        launch();
+        useTheMainMenu();
+        recreateTheSurface();
+        squeeze();
+        reportVideoAds();
+        shareALevel();
+    }
+
+    private static void launch() throws IOException {
+        Files.deleteIfExists(folder.resolve("Image_Save.png"));
+        Files.writeString(folder.resolve("settings.json"),
+                          "{\"Scale_Ratio\": 0.5, \"Store_Address\": \"https://example.org/apps\"}");
+        renderer.nativeSetFolders(null, folder.toString());
+
+        // All of these may come before the surface does.
+        renderer.nativePause();
+        renderer.nativeResume();
+        AndroidJNI.saveShareCallback();
+        AndroidJNI.ScaleMyView("70");
+
+        createSurface();
+        Calls.expect("mainScreenTrue");
+        checkRatio(1, "launch");
+    }
+
+    private static void useTheMainMenu() {
+        // The back key works after four seconds of play, and time in the background is not play.
+        renderer.nativePause();
+        play(5);
+        renderer.nativeResume();
+        renderer.nativeBackKey();
+        play(5);
+        Calls.expect();
+
+        renderer.nativeBackKey();
+        tap(965, 700);  // more apps
+        Calls.expect("getInstance", "openURL https://example.org/apps");
+    }
+
+    private static void recreateTheSurface() {
+        final int before = Probe.pixel(WIDTH / 2, 2);
+        check(before != BLACK, "the main menu is not drawn");
+        createSurface();
+        renderer.nativeFrame(0);
+        check(Probe.pixel(WIDTH / 2, 2) == before, "the scene is not whole on the new surface");
+        Calls.expect();
+    }
+
+    private static void squeeze() throws IOException {
+        AndroidJNI.ScaleMyView("90");
+        play(0.6);
+        check(Probe.pixel(WIDTH / 2, HEIGHT * 8 / 100) == BLACK, "no room for the banner");
+        check(Probe.pixel(WIDTH / 2, HEIGHT * 10 / 100) != BLACK, "too much room for the banner");
+
+        record Case(String text, float ratio) {}
+        for (Case each : new Case[] {new Case("no number", 0.01f), new Case("2147483647", 21474836.48f),
+                                     new Case(" \t+79.9px", 0.8f), new Case(null, 0.8f), new Case("2147483648", 0.8f),
+                                     new Case("-99999999999999999999999", 0.8f), new Case("99", 1)}) {
+            AndroidJNI.ScaleMyView(each.text());
+            play(0.6);
+            checkRatio(each.ratio(), each.text());
+        }
+    }
+
+    private static void reportVideoAds() throws IOException {
+        AndroidJNI.isAdColonyAdAvailable();
+        check(setting("isAdColonyAdAvailable").equals("true"), "the video is not stored as available");
+        AndroidJNI.AdColonyVideoShown();
+        check(setting("isAdColonyAdAvailable").equals("false"), "the video is not stored as shown");
+        Calls.expect("AdColony ad Available: AdColony ad Available", "AdColony Video Compelte: AdColony Video Compelte");
+    }
+
+    private static void shareALevel() {
+        tap(512, 300);  // Play
+        play(4);
+        Calls.expect("mainScreenFalse", "showInterstitialAd");
+        tap(380, 530);  // level 1
+        play(4);
+        Calls.expect("hideMore", "mainScreenFalse");
+
+        tap(80, 711);  // the gear
+        play(1.5);
+        for (int taps = 0; taps < 2; ++taps) share();
+        Calls.expect("SaveImageAndroidJNI Image_Save.png");
+        check(Files.exists(folder.resolve("Image_Save.png")), "no picture was saved");
+
+        AndroidJNI.saveShareCallback();
+        share();
+        Calls.expect("SaveImageAndroidJNI Image_Save.png");
+    }
+
+    private static void share() {
+        tap(440, 711);
+        play(1.1);
+    }
+
+    private static void createSurface() {
+        check(Probe.createSurface(WIDTH, HEIGHT), "no surface");
+        renderer.nativeInit(WIDTH, HEIGHT);
+    }
+
+    private static void play(double seconds) {
+        final double frame = 1 / 15.0;
+        for (double left = seconds; left > 0; left -= frame) renderer.nativeFrame(frame);
+    }
+
+    /** In design units. */
+    private static void tap(float x, float y) {
+        renderer.nativeTouchBegan(0, x / 2, HEIGHT - y / 2);
+        renderer.nativeTouchMoved(0, x / 2 + 1, HEIGHT - y / 2);
+        renderer.nativeTouchEnded(0, x / 2 + 1, HEIGHT - y / 2);
+        play(0.1);
+    }
+
+    private static String setting(String key) throws IOException {
+        final Matcher entry =
+            Pattern.compile('"' + key + "\": ([^,\\s]+)").matcher(Files.readString(folder.resolve("settings.json")));
+        return entry.find() ? entry.group(1) : "";
+    }
+
+    private static void checkRatio(float expected, String cause) throws IOException {
+        final float stored = Float.parseFloat(setting("Scale_Ratio"));
+        check(stored == expected, "after " + cause + " the ratio is " + stored + ", not " + expected);
+    }
+}
