@@ -20,6 +20,8 @@ struct Placement {
     Point position;
     float rotation = 0;
     Point scale{1, 1};
+
+    Affine transform() const { return Affine::placing(position, rotation, scale.x, scale.y); }
 };
 
 struct Bone {
