@@ -1,0 +1,35 @@
+#include "shell/Buttons.h"
+
+#include <algorithm>
+
+namespace {
+
+int& flagOf(SoundSwitch::Kind kind) { return kind == SoundSwitch::Music ? music : sound_flag; }
+
+const char* pictureOf(SoundSwitch::Kind kind) {
+    if (kind == SoundSwitch::Music) return music ? "setting_soundon.png" : "setting_soundof.png";
+    return sound_flag ? "mainscreen_bg_sound_on.png" : "mainscreen_bg_sound_off.png";
+}
+
+}  // namespace
+
+Point shiftOntoScreen(const Node& node) {
+    constexpr float Margin = 8;
+    const float leftEdge = node.parent()->toLocal({Margin, 0}).x;
+    const float rightEdge = node.parent()->toLocal({My_ScreenSize.width - Margin, 0}).x;
+    const Rect box = node.box();
+    return {std::max(leftEdge - box.x, 0.f) + std::min(rightEdge - box.right(), 0.f), 0};
+}
+
+SoundSwitch::SoundSwitch(Kind kind, Handler handler) : MenuItem(pictureOf(kind), std::move(handler)), kind_(kind) {}
+
+void SoundSwitch::toggle() {
+    flagOf(kind_) = !flagOf(kind_);
+    applyVolume();
+    setImage(pictureOf(kind_));
+}
+
+void SoundSwitch::applyVolume() const {
+    const float volume = flagOf(kind_) ? 1 : 0;
+    kind_ == Music ? Audio::shared().setMusicVolume(volume) : Audio::shared().setEffectsVolume(volume);
+}
