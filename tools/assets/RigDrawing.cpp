@@ -14,6 +14,13 @@ using velkit::Affine;
 
 bool isHidden(xml_node element) { return element.attribute("display").value() == std::string_view("none"); }
 
+void showOnly(xml_node chosen, const std::vector<xml_node>& choices) {
+    for (xml_node choice : choices) {
+        choice.remove_attribute("display");
+        if (choice != chosen) choice.append_attribute("display") = "none";
+    }
+}
+
 bool isShape(xml_node element) {
     static const std::set<std::string_view> shapes{"circle",   "ellipse", "line", "path", "polygon",
                                                    "polyline", "rect",    "text", "use"};
@@ -95,13 +102,12 @@ private:
         if (!context.isHidden && (choices.empty() || shown != choices.end())) slot.restPicture = usual;
 
         // Each picture is the whole slot with one choice showing, so shapes beside the choices belong to all of them.
+        const xml_node shownAtRest = shown == choices.end() ? xml_node{} : *shown;
         for (xml_node chosen : choices) {
-            for (xml_node choice : choices) {
-                choice.remove_attribute("display");
-                if (choice != chosen) choice.append_attribute("display") = "none";
-            }
+            showOnly(chosen, choices);
             addPicture(slot, chosen.attribute("data-picture").value(), group, context);
         }
+        showOnly(shownAtRest, choices);  // a later slot may reuse this one
         if (choices.empty()) addPicture(slot, slot.name, group, context);
         result_.rig.slots.push_back(std::move(slot));
         result_.usualPictures.push_back(usual);
