@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "tools/assets/Copies.h"
+#include "tools/assets/EffectBuilder.h"
 #include "tools/assets/Files.h"
 #include "tools/assets/RigBuilder.h"
 #include "tools/assets/SheetCutter.h"
+#include "tools/assets/VoiceBuilder.h"
 
 namespace workshop {
 namespace {
@@ -28,6 +30,8 @@ constexpr SourceKind SourceKinds[] = {
     {"rigs", ".json", planRig},
     {"pictures", ".svg", planSheet},
     {"particles", ".plist", planPropertyList},
+    {"sounds/effects", ".json", planEffects},
+    {"sounds/voices", ".json", planVoices},
 };
 
 struct Source {

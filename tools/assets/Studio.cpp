@@ -1,0 +1,122 @@
+#include "tools/assets/Studio.h"
+
+#include <glib.h>
+
+#include <cstring>
+#include <iomanip>
+#include <iterator>
+#include <sstream>
+
+#include "tools/assets/Files.h"
+
+namespace workshop {
+namespace {
+
+/// Part of every sound's fingerprint: raise it when the builders would make the same source sound different.
+constexpr const char* SoundVersion = "sound 1\n";
+
+const std::string Rate = std::to_string(SampleRate);
+const std::string RawFormat = "-t f32 -c 1 -r " + Rate;
+
+/// SoX clips between its effects, so filters and reverberation get room to add level.
+constexpr double WorkingPeak = -15;
+
+/// Shorter loops are stored plain: a lossy coder leaves a small step at the seam, heard when it comes round often.
+constexpr double LongestPlainLoop = 20;
+
+}  // namespace
+
+Samples Studio::speakWithFestival(const std::string& voice, double pace, const std::string& words) const {
+    std::ostringstream script;
+    script << "(voice.select (intern " << std::quoted(voice) << "))\n"
+           << "(set! hts_engine_params (cons '(\"-r\" " << pace << ") hts_engine_params))\n"
+           << "(utt.save.wave (utt.synth (Utterance Text " << std::quoted(words) << ")) \"speech.wav\" 'riff)\n";
+    writeFile(scratch_.pathOf("speech.scm"), script.str());
+    // Setting up the default heap takes longer than speaking a line.
+    run({"festival", "--heap", "1000000", "--batch", "speech.scm"});
+    return load("speech.wav", "");
+}
+
+Samples Studio::speakWithFlite(const std::string& voice, const std::string& words) const {
+    run({"flite", "-voice", voice, "-t", words, "-o", "speech.wav"});
+    return load("speech.wav", "");
+}
+
+Samples Studio::play(const std::string& score) const {
+    writeFile(scratch_.pathOf("score.abc"), score);
+    run({"abc2midi", "score.abc", "-o", "score.mid"});
+    run({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-r", Rate, "-O",
+         "float", "-F", "score.wav", TINKERLOT_SOUND_FONT, "score.mid"});
+    return load("score.wav", "");
+}
+
+Samples Studio::synthesise(const std::string& tone) const { return load("-r " + Rate + " -n", "synth " + tone); }
+
+Samples Studio::process(Samples sound, const std::string& effects) const {
+    if (effects.empty()) return sound;
+    setPeak(sound, WorkingPeak);
+    return load(store(sound), effects);
+}
+
+void Studio::saveMp3(const Samples& sound, const Path& file) const {
+    sox(store(sound) + " -b 16 plain.wav");
+    run({"lame", "--quiet", "-t", "-b", "96", "--resample", Rate, "plain.wav", "coded.mp3"});
+    writeFile(file, readFile(scratch_.pathOf("coded.mp3")));
+}
+
+void Studio::saveGapless(const Samples& sound, const Path& file) const {
+    sox(store(sound) + (secondsOf(sound) > LongestPlainLoop ? " -t ogg -C 5" : " -t wav -b 16") + " loop");
+    writeFile(file, readFile(scratch_.pathOf("loop")));
+}
+
+void Studio::run(std::vector<std::string> command) const {
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    g_autofree gchar* output = nullptr;
+    g_autofree gchar* complaints = nullptr;
+    g_autoptr(GError) error = nullptr;
+    int status = 0;
+    if (!g_spawn_sync(scratch_.path().c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
+                      &output, &complaints, &status, &error))
+        fail(error->message);
+    // abc2midi reports a fault in a score only in words.
+    const char* scoreFault = std::strstr(output, "Error in line");
+    if (status != 0 || scoreFault) {
+        const std::string reason = scoreFault ? scoreFault : complaints;
+        fail(command.front() + " failed: " + reason.substr(0, reason.find('\n')));
+    }
+}
+
+void Studio::sox(const std::string& arguments) const {
+    // -R seeds noise and dither the same way every time.
+    std::istringstream words("sox -R -V1 " + arguments);
+    run({std::istream_iterator<std::string>(words), {}});
+}
+
+Samples Studio::load(const std::string& input, const std::string& effects) const {
+    sox(input + " " + RawFormat + " out.raw " + effects);
+    const std::string bytes = readFile(scratch_.pathOf("out.raw"));
+    Samples sound(bytes.size() / sizeof(float));
+    bytes.copy(reinterpret_cast<char*>(sound.data()), sound.size() * sizeof(float));
+    return sound;
+}
+
+std::string Studio::store(const Samples& sound) const {
+    writeFile(scratch_.pathOf("in.raw"), {reinterpret_cast<const char*>(sound.data()), sound.size() * sizeof(float)});
+    return RawFormat + " in.raw";
+}
+
+Job soundJob(const std::string& name, const std::string& source,
+             std::function<void(const Studio&, const Path& file)> make) {
+    return {{name}, SoundVersion + source, [name, make = std::move(make)](const Path& outDir) {
+                try {
+                    make(Studio(), outDir / name);
+                } catch (const std::exception& failure) {
+                    fail(inQuotes(name) + ": " + failure.what());
+                }
+            }};
+}
+
+}  // namespace workshop
