@@ -1,6 +1,9 @@
 #include "tools/assets/Studio.h"
 
-#include <glib.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <iomanip>
@@ -33,7 +36,7 @@ Samples Studio::speakWithFestival(const std::string& voice, double pace, const s
            << "(utt.save.wave (utt.synth (Utterance Text " << std::quoted(words) << ")) \"speech.wav\" 'riff)\n";
     writeFile(scratch_.pathOf("speech.scm"), script.str());
     // Setting up the default heap takes longer than speaking a line.
-    run({"festival", "--heap", "1000000", "--batch", "speech.scm"});
+    run({"festival", "--heap", "600000", "--batch", "speech.scm"});
     return load("speech.wav", "");
 }
 
@@ -74,24 +77,27 @@ void Studio::run(std::vector<std::string> command) const {
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
-    g_autofree gchar* output = nullptr;
-    g_autofree gchar* complaints = nullptr;
-    g_autoptr(GError) error = nullptr;
+    // Not fork: copying a large, threaded process for each of thousands of programs would double the build's time.
+    posix_spawn_file_actions_t setup;
+    posix_spawn_file_actions_init(&setup);
+    posix_spawn_file_actions_addchdir_np(&setup, scratch_.path().c_str());
+    posix_spawn_file_actions_addopen(&setup, STDOUT_FILENO, "log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&setup, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments.front(), &setup, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&setup);
+    if (error != 0) fail("cannot run " + command.front() + ": " + std::strerror(error));
+
     int status = 0;
-    if (!g_spawn_sync(scratch_.path().c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
-                      &output, &complaints, &status, &error))
-        fail(error->message);
+    const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
+    const std::string log = readFile(scratch_.pathOf("log"));
     // abc2midi reports a fault in a score only in words.
-    const char* scoreFault = std::strstr(output, "Error in line");
-    if (status != 0 || scoreFault) {
-        const std::string reason = scoreFault ? scoreFault : complaints;
-        fail(command.front() + " failed: " + reason.substr(0, reason.find('\n')));
-    }
+    if (!succeeded || log.find("Error in line") != std::string::npos) fail(command.front() + " failed: " + log);
 }
 
 void Studio::sox(const std::string& arguments) const {
     // -R seeds noise and dither the same way every time.
-    std::istringstream words("sox -R -V1 " + arguments);
+    std::istringstream words("sox -R -V1 --single-threaded " + arguments);
     run({std::istream_iterator<std::string>(words), {}});
 }
 
