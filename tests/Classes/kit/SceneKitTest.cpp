@@ -1,0 +1,102 @@
+#include "kit/Garage_View_Common.h"
+#include "kit/LevelLayer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+struct SceneKit : GameTest {
+    Ref<Scene> scene = openEmptyScene();
+};
+
+TEST(ScreenClass, FollowsFromTheFrame) {
+    const struct {
+        Size frame;
+        bool phone, widePhone;
+        int width, height;
+    } cases[] = {{{1024, 768}, false, false, 0, 0}, {{800, 480}, false, false, 0, 0},   {{960, 640}, true, false, 0, 0},
+                 {{1136, 640}, false, true, 44, 0}, {{2208, 1242}, false, true, 44, 0}, {{480, 800}, true, false, 0, 0},
+                 {{320, 568}, false, true, 0, 44},  {{768, 1024}, false, false, 0, 0}};
+    for (const auto& each : cases) {
+        setScreenClass(each.frame);
+        EXPECT_EQ(std::tie(isIphone, isIphone5, I5_Width, I5_Height),
+                  std::tie(each.phone, each.widePhone, each.width, each.height))
+            << each.frame.width << "x" << each.frame.height;
+    }
+}
+
+TEST_F(SceneKit, TheRingCanBeHitWhileItIsStillTransparentButNotOnceHidden) {
+    const Ref<HintAnimation> hint = scene->addChild(HintAnimation::create());
+    hint->RoundHint({300, 300}, 2);
+    game->wait(0.5);
+    EXPECT_EQ(hint->RoundHintRing->opacity(), 0);
+    EXPECT_TRUE(hint->RoundHintRing->holds({320, 300}));
+    EXPECT_FALSE(hint->RoundHintRing->holds({360, 300}));
+    game->wait(0.5);
+    EXPECT_TRUE(hint->RoundHintRing->holds({360, 300}));
+    game->wait(1.1);
+    EXPECT_EQ(hint->RoundHintRing->opacity(), 255);
+    hint->HideRoundHint();
+    EXPECT_FALSE(hint->RoundHintRing->holds({300, 300}));
+}
+
+TEST_F(SceneKit, ScriptedActionsTakeEffectAtTheirPlaceInAChain) {
+    const Ref<Sprite> lamp = addSprite(scene, "ph1_grage_Lamp_On.png", {});
+    lamp->run(sequence(say("TIME TO GO .mp3", 0.2f), changeZ(7), changeImage("ph1_grage_Lamp_Off.png", 1)));
+    game->wait(1.1);
+    EXPECT_EQ(traced("stop TIME TO GO .mp3"), 1);
+    EXPECT_EQ(lamp->zOrder(), 7);
+    EXPECT_EQ(lamp->imageName(), "ph1_grage_Lamp_On.png");
+    game->wait(0.1);
+    EXPECT_EQ(lamp->imageName(), "ph1_grage_Lamp_Off.png");
+}
+
+TEST_F(SceneKit, TwoPendingBurstsMakeOneOfTheLaterKindAtTheEarlierMoment) {
+    const Ref<ParticleSetup> bursts = scene->addChild(ParticleSetup::create());
+    bursts->ResetParticle(false, {300, 200}, 1);
+    bursts->ResetParticle(true, {}, 5);
+    EXPECT_TRUE(game->until(1.05, "sound particle 2.mp3"));
+    game->wait(6);
+    EXPECT_EQ(bursts->children().size(), 1u);
+}
+
+TEST_F(SceneKit, ASkeletonSpriteOwnsItsBoneNameAndSurvivesAnUnknownBone) {
+    const Ref<SkeletonAnimation> truck = addSkeleton(scene, "Truck_compleat", {});
+    const Ref<SkeletonSprite> hook = SkeletonSprite::create("Pully.png", truck);
+    hook->setPosition({1, 2});
+    hook->AttachBone("no such bone", 0, 50);
+    game->tick();
+    EXPECT_EQ(hook->position(), (Point{1, 2}));
+
+    hook->AttachBone(std::string("Ro") + "pe", 0, 50);
+    truck->setAnimation(MainTrack, "truck_start_EB", Loop);
+    game->wait(0.3);
+    EXPECT_EQ(hook->position(), (truck->bone("Rope")->position + Point{0, 50}));
+}
+
+TEST_F(SceneKit, TheMechanicSulksWhenLeftAloneAndCheersUpAtATouch) {
+    const Ref<Garage_View_Common> garage = scene->addChild(Garage_View_Common::create());
+    const auto playingAfter = [&](double seconds) {
+        game->wait(seconds);
+        return std::string(garage->RepairManSkeleton->currentAnimation(MainTrack));
+    };
+    EXPECT_THAT(playingAfter(31.6), EndsWith("happy"));
+    EXPECT_THAT(playingAfter(7), EndsWith("sad"));
+    game->tap({500, 100});
+    EXPECT_THAT(playingAfter(3.5), Not(HasSubstr("sad")));
+}
+
+TEST_F(SceneKit, EveryReactionOfTheMechanicHasItsAnimationsAndVoices) {
+    const Ref<Garage_View_Common> garage = scene->addChild(Garage_View_Common::create());
+    for (int reaction = 0; reaction <= 19; ++reaction) {
+        garage->Task_Animation(reaction);
+        game->wait(15);
+    }
+    EXPECT_THAT(game->details("missing"), testing::IsEmpty());
+    EXPECT_THAT(game->details("stop"), testing::IsEmpty());
+}
+
+}  // namespace
