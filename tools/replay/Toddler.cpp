@@ -20,7 +20,8 @@ constexpr double WatchSeconds = 4;
 /// Units a tick: less than the smallest target, so that none is jumped over.
 constexpr float Stride = 25;
 /// A little more than the farthest that a tool's working end is from the finger.
-constexpr float ScribbleRadius = 320;
+constexpr float WideScribble = 480;
+constexpr float SmallScribble = 100;
 constexpr float PanelMargin = 12;
 
 Rect screen() {
@@ -43,6 +44,11 @@ bool isOnThePanel(Point point) {
     const Rect finger = Rect::around(point, {2 * PanelMargin, 2 * PanelMargin});
     return std::ranges::any_of(panelButtons(),
                                [&](const auto& button) { return screenBox(*button).intersects(finger); });
+}
+
+/// The levels put the panel away while a part is held.
+bool isPanelAway() {
+    return std::ranges::none_of(panelButtons(), [](const auto& button) { return button->isShown(); });
 }
 
 Point farthestFrom(Point origin, const std::vector<Point>& points) {
@@ -78,7 +84,7 @@ Toddler::Sights Toddler::look() {
         } else if (sprite && sprite->imageName() == HandPicture) {
             if (isHinting(*node))
                 (node->position() == position ? sights.stillHands : sights.movingHands).push_back(node);
-        } else if (node->scaleX() != scale && node->isRunningEndlessAction() && canBeSeen(*node)) {
+        } else if (node->scaleX() != scale && canBeSeen(*node)) {
             sights.pulsing.push_back(node);
         }
     }
@@ -157,33 +163,46 @@ void Toddler::copy(const Node& hand) {
 
 /// Picks up whatever is at `from`, looks again, and takes it to what has appeared.
 void Toddler::carry(Point from, std::optional<Point> towards) {
-    const Nodes pulsingBefore = look().pulsing;
+    const Sights before = look();
+    std::vector<Point> ringsBefore;
+    for (const Ref<Node>& ring : before.rings) ringsBefore.push_back(ring->position());
+    const bool wasPanelAway = isPanelAway();
+
     if (!press(from)) return;
     if (towards) glide(*towards);
 
-    Sights sights = look();
-    std::erase_if(sights.pulsing, [&](const Ref<Node>& node) { return std::ranges::count(pulsingBefore, node) > 0; });
-    if (!sights.rings.empty()) {
-        bringTo(*oneOf(sights.rings));
-    } else if (!sights.pulsing.empty()) {
-        bringTo(*oneOf(sights.pulsing));
+    const Sights now = look();
+    Nodes newRings = now.rings, newPulses = now.pulsing;
+    std::erase_if(newRings, [&](const Ref<Node>& ring) { return std::ranges::count(ringsBefore, ring->position()); });
+    std::erase_if(newPulses, [&](const Ref<Node>& node) { return std::ranges::count(before.pulsing, node); });
+    // A child tries harder with something in its hand.
+    const bool isKeen = !newRings.empty() || (isPanelAway() && !wasPanelAway) || chance(0.15f);
+    const float reach = isKeen ? WideScribble : SmallScribble;
+
+    if (!now.rings.empty()) {
+        bringTo(*oneOf(newRings.empty() ? now.rings : newRings), reach);
+    } else if (!newPulses.empty()) {
+        bringTo(*oneOf(newPulses), reach);
     } else if (towards) {
-        if (chance(0.5f)) scribble(*towards, [] { return true; });
+        scribble(*towards, reach, [] { return true; });
         glide(*towards);
-    } else if (!sights.movingHands.empty() || chance(0.15f)) {
+    } else if (!now.pulsing.empty() && chance(0.4f)) {
+        bringTo(*oneOf(now.pulsing), reach);
+    } else if (isKeen && chance(0.7f)) {
         rub(screen());
     } else {
-        glide(sights.stillHands.empty() || chance(0.5f) ? anywhere() : pointedAtBy(*oneOf(sights.stillHands)));
+        glide(now.stillHands.empty() || chance(0.5f) ? anywhere() : pointedAtBy(*oneOf(now.stillHands)));
     }
     session_.up();
 }
 
-void Toddler::bringTo(const Node& target) {
+void Toddler::bringTo(const Node& target, float reach) {
     const Point centre = centreOf(target);
     const auto isWaiting = [&] { return isHinting(target) && distance(centreOf(target), centre) < Stride; };
     glide(centre);
-    if (chance(0.8f)) scribble(centre, isWaiting);
-    if (chance(0.2f)) rub(screen());
+    if (chance(0.8f)) scribble(centre, reach, isWaiting);
+    // A brush or a torch only begins its work at the ring.
+    if (reach == WideScribble && isPanelAway() && chance(0.75f)) rub(screen());
     // Some parts only fit when they are let go.
     if (isWaiting()) glide(centre);
 }
@@ -204,10 +223,10 @@ void Toddler::glide(Point to) {
 }
 
 /// Goes round in widening loops.
-void Toddler::scribble(Point centre, const std::function<bool()>& isWorthIt) {
+void Toddler::scribble(Point centre, float reach, const std::function<bool()>& isWorthIt) {
     const float growth = between(35, 60) / (2 * std::numbers::pi_v<float>);
     float angle = between(0, 2 * std::numbers::pi_v<float>);
-    for (float radius = Stride; radius < ScribbleRadius && isWorthIt() && !isDone();) {
+    for (float radius = Stride; radius < reach && isWorthIt() && !isDone();) {
         session_.move(onScreen(centre + Point{std::cos(angle), std::sin(angle)} * radius));
         const float turn = Stride / radius;
         angle += turn;

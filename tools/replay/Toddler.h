@@ -41,8 +41,8 @@ private:
     // Parts of gestures, with the finger down.
     bool press(Point point);
     void glide(Point to);
-    void bringTo(const velkit::Node& target);
-    void scribble(Point centre, const std::function<bool()>& isWorthIt);
+    void bringTo(const velkit::Node& target, float reach);
+    void scribble(Point centre, float reach, const std::function<bool()>& isWorthIt);
     void rub(velkit::Rect region);
 
     bool isDone() const { return session_.hasLevelEnded() || session_.seconds() >= deadline_; }
