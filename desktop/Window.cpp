@@ -25,6 +25,10 @@ Window::Window(velkit::Size size, bool isFullscreen) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // Without a window manager, nobody else would enlarge the window.
+    if (SDL_Rect screen; isFullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        size = {static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(SDL_CreateWindow("Tinkerlot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

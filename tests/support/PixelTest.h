@@ -8,8 +8,8 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/graphics/OffscreenContext.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Node.h"
-#include "support/TemporaryFolder.h"
 
 namespace velkit {
 

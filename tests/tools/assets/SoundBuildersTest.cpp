@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "tools/assets/EffectBuilder.h"
 #include "tools/assets/Samples.h"
 #include "tools/assets/VoiceBuilder.h"
@@ -30,7 +30,7 @@ protected:
     Path file(const std::string& name) const { return folder_.pathOf(name); }
 
 private:
-    TemporaryFolder folder_;
+    velkit::TemporaryFolder folder_;
 };
 
 std::string voiceTable(const std::string& lines) {

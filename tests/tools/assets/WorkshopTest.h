@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/TemporaryFolder.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "tools/assets/Bitmap.h"
 #include "tools/assets/Build.h"
 #include "tools/assets/Files.h"
@@ -41,7 +41,7 @@ protected:
     }
     Path output(const std::string& name) const { return root / "out" / name; }
 
-    TemporaryFolder folder;
+    velkit::TemporaryFolder folder;
     Path root = folder.path();
 };
 

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "engine/platform/TemporaryFolder.h"
-
-using velkit::TemporaryFolder;
