@@ -56,15 +56,13 @@ void DriveJoystick::onTouchesEnded(const Touches&) {
     if (Drive.showPanelOnRelease) showPanelButtons();
     if (Drive.stopLoopOnEveryRelease) stopSound(DriveSoundId);
 
-    const bool brakes = IsDriving && !Blocked;
-    if (brakes) {
-        brake(Drive.clearTracksBeforeReleaseBrake, true);
-        stopSteering();
+    if (IsDriving && !Blocked) {
+        pullUp();
     } else if (Drive.releaseMode == RecentreAlways) {
         IsDriving = false;
         stopDriveSound();
     }
-    if (brakes || Drive.releaseMode != RecentreWhenDriving) JoystickKnob->setPosition(at(KnobRest));
+    if (Drive.releaseMode != RecentreWhenDriving) JoystickKnob->setPosition(at(KnobRest));
     log("POSX*%0.0f,POSY*%0.0f", TouchPoint.x, TouchPoint.y);
 }
 
@@ -96,6 +94,12 @@ void DriveJoystick::brake(bool clearsTracks, bool hidesExhaust) {
     onBrake();
 }
 
+void DriveJoystick::pullUp() {
+    brake(Drive.clearTracksBeforeReleaseBrake, true);
+    stopSteering();
+    JoystickKnob->setPosition(at(KnobRest));
+}
+
 void DriveJoystick::stopDriveSound() {
     if (IsDriveSoundPlaying) stopSound(DriveSoundId);
     IsDriveSoundPlaying = false;
@@ -111,7 +115,9 @@ void DriveJoystick::stopSteering() {
 }
 
 void DriveJoystick::CarUp() {
-    if (Drive.vehicle->y() < Drive.laneTop * DesignScaleY()) Drive.vehicle->setY(Drive.vehicle->y() + 1);
+    const bool hasRoom = Drive.vehicle->y() < Drive.laneTop * DesignScaleY();
+    if (hasRoom) Drive.vehicle->setY(Drive.vehicle->y() + 1);
+    onSteerUp(hasRoom);
 }
 
 void DriveJoystick::CarDown() {

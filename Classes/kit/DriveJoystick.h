@@ -76,6 +76,8 @@ protected:
     }
     void stopSteering();
     void stopDriveSound();
+    /// Brakes as letting go of the knob does.
+    void pullUp();
 
     void CarRun();
     void CarUp();
@@ -85,6 +87,7 @@ protected:
     virtual void onScroll() {}
     virtual void onStart() {}
     virtual void onBrake() {}
+    virtual void onSteerUp(bool /*moves*/) {}
 
     // A scene with touches of its own overrides these and calls them in turn.
     void onTouchesBegan(const Touches& touches) override;

@@ -17,6 +17,14 @@ using namespace velkit;
 /// From 0 up to but not including `limit`.
 inline int randomBelow(int limit) { return static_cast<int>(randomNumber() % static_cast<unsigned>(limit)); }
 
+/// One of them, at random.
+template <class T>
+T oneOf(const std::vector<T>& choices) {
+    return choices[randomNumber() % choices.size()];
+}
+
+inline const char* oneOf(std::initializer_list<const char*> files) { return oneOf(std::vector(files)); }
+
 /// One of a numbered series of files: `numbered("Ladder_%d.png", 2)` is "Ladder_2.png".
 inline std::string numbered(std::string pattern, int number) {
     return pattern.replace(pattern.find("%d"), 2, std::to_string(number));

@@ -3,15 +3,6 @@
 #include "kit/ScriptedActions.h"
 #include "kit/SkeletonSprite.h"
 
-namespace {
-
-template <class T>
-const T& oneOf(const std::vector<T>& choices) {
-    return choices[randomNumber() % choices.size()];
-}
-
-}  // namespace
-
 IdleTable MechanicIdle::garageTable() {
     return {.happy = {.looks = {{"idel_happy", 1},
                                 {"idle_stand_looking_down_side_happy", 2.5f},
@@ -36,7 +27,7 @@ void MechanicIdle::stop() {
 
 void MechanicIdle::random_Animation() {
     if (mood().clearsTracksBeforeLook) mechanic_->clearTracks();
-    const IdleLook& look = oneOf(mood().looks);
+    const IdleLook look = oneOf(mood().looks);
     if (!look.animation) return;
     mechanic_->addAnimation(MainTrack, look.animation, Once);
     if (look.alongside) look.alongside();

@@ -1,12 +1,14 @@
 #include "kit/Motions.h"
 
+ActionPtr jolt(Point home, float secondsPerJolt, std::initializer_list<Point> offsets) {
+    ActionList moves;
+    for (const Point offset : offsets) moves.push_back(moveTo(secondsPerJolt, home + at(offset)));
+    moves.push_back(moveTo(secondsPerJolt, home));
+    return sequence(std::move(moves));
+}
+
 ActionPtr engineJolt(Point home, float secondsPerJolt) {
-    ActionList jolts;
-    for (const Point offset :
-         {by(3, 3), by(0, -4), by(-5, 0), by(3, 0.75f), by(3, 3), by(0, -5), by(-5, 0), by(0, 0)}) {
-        jolts.push_back(moveTo(secondsPerJolt, home + offset));
-    }
-    return sequence(std::move(jolts));
+    return jolt(home, secondsPerJolt, {{3, 3}, {0, -4}, {-5, 0}, {3, 0.75f}, {3, 3}, {0, -5}, {-5, 0}});
 }
 
 ActionPtr bob(float seconds, Point offset) { return forever(moveBy(seconds, offset), moveBy(seconds, -offset)); }
