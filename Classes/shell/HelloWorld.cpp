@@ -56,10 +56,9 @@ void HelloWorld::dropIn(const Ref<SoundSwitch>& soundSwitch, float startY, float
 void HelloWorld::addTraffic() {
     const auto car = addSkeleton(this, "blue-car", at(-500, 122), {.scale = 0.6f});
     car->setSlotAlpha("front-light-ray", 0);  // it is broad daylight
-    car->setAnimation(1, "stund", Loop);
+    car->setAnimation(1, "Run_EB", Loop);
+    car->addAnimation(1, "break_EB", Once, 2.8f);  // as it arrives
     car->run(moveTo(3, at(125, 122)));
-    car->addAnimation(1, "Run_EB", Loop);
-    car->setAnimation(1, "break_EB", Once);
 
     const auto bus = addSkeleton(this, "Bus", at(1500, 53));
     bus->setSlotAlpha("part01", 0);  // the crumpled bonnet

@@ -119,6 +119,8 @@ void Phase1_View2_GarageView::bendPipe() {
 }
 
 bool Phase1_View2_GarageView::pipeReachesValve() const {
+    // On phones the pipe's own reach ends well short of the ring, which is where the child is asked to go.
+    if (isPhone() && ring()->holds(finger().onScreen)) return true;
     const auto [angle, stretch] = reachOf(*LoosePipe, TouchPoint);
     return isWithin(angle, -75, -65) && (isPhone() ? isWithin(stretch, 0.1f, 0.2f) : isWithin(stretch, 0.15f, 0.3f));
 }
