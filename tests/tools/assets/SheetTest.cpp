@@ -85,7 +85,7 @@ TEST_F(SheetTest, RebuildsOnlyWhatAChangeReaches) {
     remove(output("user.png"));
     EXPECT_THAT(built(), ElementsAre("user.png"));
 
-    const TemporaryFolder elsewhere;
+    const velkit::TemporaryFolder elsewhere;
     std::filesystem::copy(root, elsewhere.path(), std::filesystem::copy_options::recursive);
     root = elsewhere.path();
     EXPECT_THAT(built(), IsEmpty());
