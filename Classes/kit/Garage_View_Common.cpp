@@ -111,8 +111,8 @@ void Garage_View_Common::buildSwitchPanel() {
     DownSwitchItem->setOpacity(Dimmed);
 }
 
-void Garage_View_Common::openShutter(float wait) {
-    GarageShutter->run(after(wait, spawn(moveBy(2.5f, by(0, 1500)), sound("Shutter open.mp3", 3))));
+void Garage_View_Common::openShutter(float wait, float seconds) {
+    GarageShutter->run(after(wait, spawn(moveBy(seconds, by(0, 1500)), sound("Shutter open.mp3", 3))));
 }
 
 void Garage_View_Common::touchesBegan(const Touches& touches) {

@@ -27,7 +27,7 @@ public:
     static Ref<Garage_View_Common> create() { return std::make_shared<Garage_View_Common>(); }
 
     /// Rolls the shutter up, with its noise.
-    void openShutter(float wait);
+    void openShutter(float wait, float seconds = 2.5f);
 
     // The lift switch.
 
