@@ -2,6 +2,7 @@
 // The stock actions, and the words that chain them, are in Actions.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,12 +38,12 @@ using ActionPtr = std::unique_ptr<Action>;
 class Tween : public Action {
 public:
     /// Maps the share of time passed to progress.
-    using Easing = float (*)(float);
+    using Easing = std::function<float(float)>;
 
     explicit Tween(float duration) : duration_(duration) {}
 
     float duration() const { return duration_; }
-    void setEasing(Easing easing) { easing_ = easing; }
+    void setEasing(Easing easing) { easing_ = std::move(easing); }
 
     void start(Node& target) final;
     Leftover advance(Node& target, double seconds) final;
@@ -55,7 +56,7 @@ protected:
 private:
     float duration_;
     double elapsed_ = 0;
-    Easing easing_ = nullptr;
+    Easing easing_;
 };
 
 using TweenPtr = std::unique_ptr<Tween>;

@@ -52,7 +52,7 @@ TweenPtr fade(float seconds, std::optional<std::uint8_t> from, std::uint8_t to) 
 }
 
 TweenPtr eased(TweenPtr tween, Tween::Easing easing) {
-    tween->setEasing(easing);
+    tween->setEasing(std::move(easing));
     return tween;
 }
 
@@ -70,9 +70,8 @@ float bounceOut(float t) {
     return std::min({arc(0, 1), arc(1.5f, 0.5f), arc(2.25f, 0.25f), arc(2.625f, 0.125f)});
 }
 
-float elasticOut(float t) {
-    constexpr float Period = 0.3f;
-    return 1 - std::exp2(-10 * t) * std::cos(t / Period * 2 * std::numbers::pi_v<float>);
+float elasticOut(float t, float period) {
+    return 1 - std::exp2(-10 * t) * std::cos(t / period * 2 * std::numbers::pi_v<float>);
 }
 
 class Instant : public Action {
@@ -240,7 +239,14 @@ TweenPtr easeBackOut(TweenPtr tween) {
 }
 
 TweenPtr easeBounceOut(TweenPtr tween) { return eased(std::move(tween), bounceOut); }
-TweenPtr easeElasticOut(TweenPtr tween) { return eased(std::move(tween), elasticOut); }
+
+TweenPtr easeElasticIn(TweenPtr tween, float period) {
+    return eased(std::move(tween), [period](float t) { return 1 - elasticOut(1 - t, period); });
+}
+
+TweenPtr easeElasticOut(TweenPtr tween, float period) {
+    return eased(std::move(tween), [period](float t) { return elasticOut(t, period); });
+}
 
 ActionPtr show() {
     return std::make_unique<Instant>([](Node& node) { node.setVisible(true); });

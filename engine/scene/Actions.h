@@ -38,7 +38,9 @@ TweenPtr easeOut(TweenPtr tween);
 TweenPtr easeBackIn(TweenPtr tween);
 TweenPtr easeBackOut(TweenPtr tween);
 TweenPtr easeBounceOut(TweenPtr tween);
-TweenPtr easeElasticOut(TweenPtr tween);
+/// `period` is the length of one swing, as a share of the whole.
+TweenPtr easeElasticIn(TweenPtr tween, float period = 0.3f);
+TweenPtr easeElasticOut(TweenPtr tween, float period = 0.3f);
 
 // Steps that take no time.
 

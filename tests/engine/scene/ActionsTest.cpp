@@ -24,7 +24,9 @@ TEST_F(Actions, MovesAddUpWithEachOtherAndWithAPositionSetMeanwhile) {
 }
 
 TEST_F(Actions, EveryEasingMovesWithoutALeapAndLandsExactly) {
-    for (const auto ease : {easeIn, easeOut, easeBackIn, easeBackOut, easeBounceOut, easeElasticOut}) {
+    const auto elasticIn = +[](TweenPtr tween) { return easeElasticIn(std::move(tween), 2); };
+    const auto elasticOut = +[](TweenPtr tween) { return easeElasticOut(std::move(tween)); };
+    for (const auto ease : {easeIn, easeOut, easeBackIn, easeBackOut, easeBounceOut, elasticIn, elasticOut}) {
         node->setPosition({0.1f, 0.7f});
         node->setScale(0.37f);
         node->run(spawn(ease(moveTo(7.3f, {100.3f, 403})), ease(scaleTo(0.33f, 1)), ease(fadeIn(0.21f))));
