@@ -62,7 +62,7 @@ void DriveJoystick::onTouchesEnded(const Touches&) {
         IsDriving = false;
         stopDriveSound();
     }
-    if (Drive.releaseMode != RecentreWhenDriving) JoystickKnob->setPosition(at(KnobRest));
+    if (Drive.releaseMode != RecentreWhenDriving) recentreKnob();
     log("POSX*%0.0f,POSY*%0.0f", TouchPoint.x, TouchPoint.y);
 }
 
@@ -97,7 +97,7 @@ void DriveJoystick::brake(bool clearsTracks, bool hidesExhaust) {
 void DriveJoystick::pullUp() {
     brake(Drive.clearTracksBeforeReleaseBrake, true);
     stopSteering();
-    JoystickKnob->setPosition(at(KnobRest));
+    recentreKnob();
 }
 
 void DriveJoystick::stopDriveSound() {
@@ -108,6 +108,8 @@ void DriveJoystick::stopDriveSound() {
 void DriveJoystick::steer(void (DriveJoystick::*tick)(), bool isPulled) {
     isPulled&& IsDriving ? schedule(tick, SteeringTick) : unschedule(tick);
 }
+
+void DriveJoystick::recentreKnob() { JoystickKnob->setPosition(at(KnobRest)); }
 
 void DriveJoystick::stopSteering() {
     unschedule(&DriveJoystick::CarUp);

@@ -75,6 +75,7 @@ protected:
         schedule(&DriveJoystick::CarRun, ScrollTick, ticks - 1, wait);
     }
     void stopSteering();
+    void recentreKnob();
     void stopDriveSound();
     /// Brakes as letting go of the knob does.
     void pullUp();
