@@ -6,11 +6,13 @@ import com.quillstem.velkit.jni.AndroidJNI;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.HashSet;
+import java.util.Set;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 import org.velkit.lib.VelkitRenderer;
 
-/** One life of the app, from loading the library to sharing a picture of level 1. The argument is a writable folder. */
+/** One life of the app, from loading the library to the end of level 1. The argument is a writable folder. */
 public class LibraryTest {
     /** The surface has half the design size. */
     private static final int WIDTH = 512;
@@ -19,6 +21,7 @@ public class LibraryTest {
 
     private static final VelkitRenderer renderer = new VelkitRenderer();
     private static Path folder;
+    private static float squeezed = 1;
 
     public static void main(String[] arguments) throws IOException {
         folder = Files.createDirectories(Path.of(arguments[0]));
@@ -30,6 +33,7 @@ public class LibraryTest {
         squeeze();
         reportVideoAds();
         shareALevel();
+        finishTheLevel();
     }
 
     private static void launch() throws IOException {
@@ -115,6 +119,57 @@ public class LibraryTest {
         Calls.expect("SaveImageAndroidJNI Image_Save.png");
     }
 
+    /** Squeezed for a banner all the way, with a pause and a lost surface in the garage. */
+    private static void finishTheLevel() {
+        AndroidJNI.saveShareCallback();
+        AndroidJNI.ScaleMyView("90");
+        squeezed = 0.91f;
+        play(22);
+        Calls.expect("mainScreenFalse");
+
+        drag(908, 134, 960, 134, 15);  // the joystick
+        play(19);
+        tap(518, 240);  // the truck's ramp
+        play(1.5);
+        drag(506, 278, 465, 215, 0);  // the hook
+        play(26);
+        Calls.expect("mainScreenFalse");
+
+        tap(167, 345);  // the ramp
+        play(2);
+        tap(472, 522);  // the car
+        renderer.nativePause();
+        play(3);
+        createSurface();
+        renderer.nativeResume();
+        play(17);
+        tap(114, 555);  // lift up
+        play(3);
+        tap(554, 373);  // the tyre
+        play(2);
+        drag(600, 690, 600, 212, 6);    // turn it
+        drag(820, 364, 356, 239, 7);    // pliers
+        drag(801, 324, 436, 399, 9.5);  // glue
+        tap(554, 373);
+        play(3);
+        drag(842, 251, 581, 335, 5);  // the pump
+        tap(114, 462);                // lift down
+        check(!nextPulses(), "Next pulses before the car has left");
+        play(13);
+        check(nextPulses(), "the level has not ended");
+        check(Probe.pixel(WIDTH / 2, 2) == BLACK, "the garage is not squeezed");
+    }
+
+    /** Watches a pixel that the Next button's outline sweeps over when it pulses. */
+    private static boolean nextPulses() {
+        final Set<Integer> colours = new HashSet<>();
+        for (int frame = 0; frame < 20; ++frame) {
+            play(0.06);
+            colours.add(Probe.pixel(989 / 2, (int) (HEIGHT - pixelY(711))));
+        }
+        return colours.size() > 3;
+    }
+
     private static void share() {
         tap(440, 711);
         play(1.1);
@@ -132,10 +187,21 @@ public class LibraryTest {
 
     /** In design units. */
     private static void tap(float x, float y) {
-        renderer.nativeTouchBegan(0, x / 2, HEIGHT - y / 2);
-        renderer.nativeTouchMoved(0, x / 2 + 1, HEIGHT - y / 2);
-        renderer.nativeTouchEnded(0, x / 2 + 1, HEIGHT - y / 2);
+        drag(x, y, x + 2, y, 0);
+    }
+
+    /** The finger rests at its goal for `seconds` before it is lifted. */
+    private static void drag(float fromX, float fromY, float toX, float toY, double seconds) {
+        renderer.nativeTouchBegan(0, fromX / 2, pixelY(fromY));
+        renderer.nativeTouchMoved(0, toX / 2, pixelY(toY));
+        play(seconds);
+        renderer.nativeTouchEnded(0, toX / 2, pixelY(toY));
         play(0.1);
+    }
+
+    /** A scene that opens squeezed shrinks towards its middle. */
+    private static float pixelY(float y) {
+        return HEIGHT / 2f - (y / 2 - HEIGHT / 2f) * squeezed;
     }
 
     private static String setting(String key) throws IOException {

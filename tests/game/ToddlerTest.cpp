@@ -1,0 +1,52 @@
+// Every level in a small child's hands.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "shell/Navigation.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr double Patience = 3600;
+
+struct Toddler : GameTest, testing::WithParamInterface<int> {
+    /// Voice lines that were stopped on their own, rather than along with every other sound.
+    std::vector<std::string> linesCutShort() const {
+        std::set<std::string> spoken;
+        const auto table = nlohmann::json::parse(std::ifstream(VOICE_LINES));
+        for (const auto& line : table["lines"]) spoken.insert(line[0].get<std::string>());
+
+        std::vector<std::string> cut;
+        for (const replay::TraceLine& line : game->trace()) {
+            const auto isSilencedToo = [&](const replay::TraceLine& other) {
+                return other.seconds == line.seconds && other.event == "stop" && !spoken.contains(other.detail);
+            };
+            if (line.event == "stop" && spoken.contains(line.detail) &&
+                std::ranges::none_of(game->trace(), isSilencedToo)) {
+                cut.push_back(line.text());
+            }
+        }
+        return cut;
+    }
+};
+
+TEST_P(Toddler, FinishesTheLevelOnEveryScreenClass) {
+    std::uint32_t seed = 0;
+    for (const Size frame : {Size{1024, 768}, Size{960, 640}, WidePhone}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame.width << "x" << frame.height);
+        relaunch({.frame = frame, .seed = ++seed});
+        ASSERT_TRUE(game->level(GetParam()));
+        ASSERT_TRUE(game->toddler(Patience));
+        game->wait(2);
+        EXPECT_TRUE(replay::canBeSeen(*replay::closingButton()));
+        EXPECT_THAT(game->details("missing"), IsEmpty());
+        EXPECT_THAT(linesCutShort(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, Toddler, testing::Range(1, LevelCount + 1), testing::PrintToStringParamName());
+
+}  // namespace
