@@ -52,6 +52,7 @@ void Garage_View_Common::buildBackdrop() {
     for (const Point left : {at(0, 384) - wideShift(), at(1024, 384), at(2048, 384)}) {
         addSprite(BackdropLayer, numbered(wall, ++number), left, {.anchor = LeftMiddle});
     }
+    WheelStand = addSprite(BackdropLayer, "phase1_garage_Bg_Wheel_Stand.png", at(2370, 358));
     GarageShutter =
         addSprite(BackdropLayer, isIphone5 ? "ph1_garge_bg_Shutter_iphone.png" : "ph1_garge_bg_Shutter_ipad.png",
                   at(35.125f, 390.1797f) - wideShift());

@@ -47,6 +47,8 @@ public:
 
     Ref<Layer> BackdropLayer;
     Ref<Sprite> GarageShutter;
+    /// Stands well out on the floor; a garage that needs the room hides it.
+    Ref<Sprite> WheelStand;
     Ref<Layer> LiftLayer;
     Ref<Layer> SwitchPanelLayer;
     Ref<Menu> UpSwitchMenu, DownSwitchMenu;
