@@ -1,5 +1,7 @@
 #include "kit/Design.h"
 
+#include <algorithm>
+
 #include "engine/graphics/TextureCache.h"
 
 float DesignScaleX() {
@@ -10,6 +12,14 @@ float DesignScaleX() {
 float DesignScaleY() {
     const auto [width, height] = My_ScreenSize;
     return height / (width > height ? DesignSize.height : DesignSize.width);
+}
+
+Point shiftOntoScreen(const Node& node) {
+    constexpr float Margin = 8;
+    const float leftEdge = node.parent()->toLocal({Margin, 0}).x;
+    const float rightEdge = node.parent()->toLocal({My_ScreenSize.width - Margin, 0}).x;
+    const Rect box = node.box();
+    return {std::max(leftEdge - box.x, 0.f) + std::min(rightEdge - box.right(), 0.f), 0};
 }
 
 void resize(Node& node, Scale scale) { node.setScale(scale.x * DesignScaleX(), scale.y * DesignScaleY()); }

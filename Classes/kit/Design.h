@@ -25,6 +25,10 @@ inline Rect area(float x, float y, float width, float height) {
 /// The offset of whatever moves right on a wide phone; nothing on other screens.
 inline Point wideShift() { return {static_cast<float>(I5_Width), 0}; }
 
+/// The sideways move, in its parent's space, that brings the whole node between the screen's edges. On a wide phone the
+/// shifts of a layer and of its edge buttons add up, which would push them out of reach.
+Point shiftOntoScreen(const Node& node);
+
 /// Where things wait, far off screen.
 inline constexpr Point Parked{10000, 10000};
 inline constexpr Point LeftMiddle{0, 0.5f}, RightMiddle{1, 0.5f}, TopMiddle{0.5f, 1}, BottomMiddle{0.5f, 0};

@@ -19,7 +19,12 @@ void DriveJoystick::addJoystick(DriveSceneParams params, int z) {
     JoystickLayer = addLayer(this, at(-50, 0) + wideShift(), {.z = z});
     JoystickBase = addSprite(JoystickLayer, "joystick.png", at(958, 128));
     JoystickKnob = addSprite(JoystickLayer, "joystick-ball.png", at(KnobRest));
-    HintLayer->BlinkHint(toLocal(JoystickKnob->position() + by(-25, -40) + wideShift()));
+}
+
+// Only now is it known where the scene has put itself on a wide phone.
+void DriveJoystick::onEnter() {
+    JoystickLayer->setPosition(JoystickLayer->position() + shiftOntoScreen(*JoystickBase));
+    if (!Blocked) HintLayer->BlinkHint(HintLayer->toLocal(JoystickKnob->worldPosition()) + by(25, -40));
 }
 
 void DriveJoystick::block() {

@@ -90,6 +90,8 @@ protected:
     virtual void onBrake() {}
     virtual void onSteerUp(bool /*moves*/) {}
 
+    void onEnter() override;
+
     // A scene with touches of its own overrides these and calls them in turn.
     void onTouchesBegan(const Touches& touches) override;
     void onTouchesMoved(const Touches& touches) override;

@@ -13,14 +13,6 @@ const char* pictureOf(SoundSwitch::Kind kind) {
 
 }  // namespace
 
-Point shiftOntoScreen(const Node& node) {
-    constexpr float Margin = 8;
-    const float leftEdge = node.parent()->toLocal({Margin, 0}).x;
-    const float rightEdge = node.parent()->toLocal({My_ScreenSize.width - Margin, 0}).x;
-    const Rect box = node.box();
-    return {std::max(leftEdge - box.x, 0.f) + std::min(rightEdge - box.right(), 0.f), 0};
-}
-
 SoundSwitch::SoundSwitch(Kind kind, Handler handler) : MenuItem(pictureOf(kind), std::move(handler)), kind_(kind) {}
 
 void SoundSwitch::toggle() {

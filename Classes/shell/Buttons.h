@@ -23,10 +23,6 @@ Button addButton(Parent parent, const Ref<MenuItem>& item, Point position, int z
     return {item, menu};
 }
 
-/// The sideways move, in its parent's space, that brings the whole node between the screen's edges. On a wide phone the
-/// shifts of a layer and of its edge buttons add up, which would push them out of reach.
-Point shiftOntoScreen(const Node& node);
-
 /// The switch for the music or for the effects. It shows, and changes, the process-wide flag.
 class SoundSwitch : public MenuItem {
 public:

@@ -60,6 +60,14 @@ TEST_F(Driving, TheKnobStartsAndBrakesTheVehicleAndSoDoesLettingGo) {
     EXPECT_EQ(traced("stop Car sound 02.mp3"), 2);
 }
 
+TEST_F(Driving, OnAWidePhoneTheWholeJoystickIsOnScreenUnderTheHand) {
+    relaunch({.frame = WidePhone});
+    game->level(3);
+    EXPECT_LE(replay::screenBox(*sprite("joystick.png")).right(), 1024);
+    const Point fingertip = sprite("Common_Indication_Hand.png")->worldPosition() + Point{-28, 42};
+    EXPECT_LT(distance(fingertip, sprite("joystick-ball.png")->worldPosition()), 10);
+}
+
 TEST_F(Driving, SteeringKeepsToTheLane) {
     const Ref<Road> scene = open();
     pull({950, 132});
