@@ -1,0 +1,71 @@
+#include "levels/level06/Phase6_view1_SnowView.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class Level06Test : public GameTest {
+protected:
+    /// Plays the street up to the hook, tapping everything twice.
+    void reachTheHook(Size frame = DesignSize) {
+        relaunch({.frame = frame});
+        game->level(6);
+        const std::pair<double, Point> taps[] = {
+            {20, {573, 435}}, {19, {584, 435}}, {14.5, {587, 224}}, {1, {533, 505}}};
+        for (const auto& [wait, point] : taps) {
+            game->wait(wait);
+            for (int times = 0; times < 2; ++times) game->tap(point + wideShift());
+        }
+        game->wait(19);
+    }
+
+    static Point hook() { return sprite("phase1_Pully.png")->worldPosition(); }
+
+    static Point ropeEnd() {
+        const Ref<Sprite> rope = sprite("phase1_Rope.png");
+        return rope->toWorld({0, rope->contentSize().height / 2});
+    }
+
+    static constexpr Point HookAtRest{448, 508};
+};
+
+TEST_F(Level06Test, ASecondTapOnAButtonDoesNothing) {
+    reachTheHook();
+    EXPECT_EQ(traced("sound Tap button.mp3"), 4);
+    EXPECT_EQ(traced("sound Tow Truck break.mp3"), 1);
+}
+
+TEST_F(Level06Test, TheRopeEndsAtTheHookOnEveryScreen) {
+    for (const Size frame : {DesignSize, Size{960, 640}, WidePhone}) {
+        SCOPED_TRACE(frame.width);
+        reachTheHook(frame);
+        EXPECT_LT(distance(ropeEnd(), HookAtRest + wideShift()), 1);
+
+        game->down(hook());
+        game->move({700, 400}, 0.2);
+        game->wait(0.1);
+        EXPECT_LT(distance(hook(), {700, 400}), 1);
+        EXPECT_LT(distance(ropeEnd(), hook()), 1);
+    }
+}
+
+TEST_F(Level06Test, AHookThatIsPulledTooFarMustBePickedUpAgain) {
+    reachTheHook();
+    game->down(hook());
+    game->move({150, 508}, 0.3);
+    game->move({432, 310}, 0.3);
+    game->wait(1);
+    EXPECT_LT(distance(hook(), HookAtRest), 1);
+    EXPECT_EQ(traced("sound Tow Truck Car pull with rope.mp3"), 0);
+}
+
+TEST_F(Level06Test, TheBurstForTheHookIsWhereTheHookIs) {
+    reachTheHook();
+    game->down(hook());
+    game->move({432, 310}, 0.8);
+    ASSERT_TRUE(game->until(1, "sound Tow Truck Car pull with rope"));
+    ASSERT_TRUE(game->until(1, "sound particle 1"));
+    const Ref<Node> burst = replay::findAll<ParticleSystem>(replay::find<ParticleSetup>()).back();
+    EXPECT_LT(distance(burst->worldPosition(), hook()), 1);
+}
+
+}  // namespace
