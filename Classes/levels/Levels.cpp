@@ -3,6 +3,7 @@
 #include "levels/level02/Phase2_View1_CarMove.h"
 #include "levels/level03/Phase3_View_CarMove.h"
 #include "levels/level06/Phase6_view1_SnowView.h"
+#include "levels/level08/Phase8_View1_CarMove.h"
 
 Ref<Scene> firstSceneOf(int level) {
     switch (level) {
@@ -10,6 +11,7 @@ Ref<Scene> firstSceneOf(int level) {
         case 2: isCarDamage = true; return Phase2_View1_CarMove::scene();
         case 3: isComplete = false; return Phase3_View_CarMove::scene();
         case 6: return Phase6_view1_SnowView::scene();
+        case 8: return Phase8_View1_CarMove::scene();
         default: return nullptr;
     }
 }

@@ -1,0 +1,79 @@
+#include <set>
+
+#include "levels/level08/Phase8_View2_GarageView.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr const char* DamagedCell = "phase8_garageview_damage-battery.png";
+
+struct Level08 : GameTest {
+    void tapRingAfter(std::initializer_list<double> waits) {
+        for (const double wait : waits) {
+            game->wait(wait);
+            tap(*sprite("Indication2.png"));
+        }
+    }
+
+    /// Ends as the second new cell is fitted, with the panel still open.
+    void playUntilTheCellsAreChanged() {
+        openLayer<Phase8_View2_GarageView>();
+        tapRingAfter({12, 13, 12});
+        for (const auto& [wait, x] : {std::pair{7.0, 438.0f}, {0.5, 814.0f}}) {
+            game->wait(wait);
+            game->drag({x, 700}, {x, 280});
+        }
+        tapRingAfter({1, 5, 3, 3, 2, 2.5});
+
+        std::vector<Point> slots;
+        for (const auto& cell : replay::spritesOf(DamagedCell)) slots.push_back(cell->position());
+        for (const Point slot : slots) {
+            game->wait(2);
+            game->tap(slot);
+        }
+        for (const auto& [x, slot] : {std::pair{150.0f, slots[0]}, {920.0f, slots[1]}}) {
+            game->wait(2.5);
+            game->drag({x, 403}, slot, 0);
+        }
+        ASSERT_TRUE(game->until(1, "LET'S FIX THE CAR PROPERLY AGAIN"));
+    }
+};
+
+TEST_F(Level08, AnyTwoDifferentCellsAreDamaged) {
+    std::set<std::pair<float, float>> places;
+    for (int start = 0; start < 40; ++start) {
+        openLayer<Phase8_View2_GarageView>();
+        const auto damaged = replay::spritesOf(DamagedCell);
+        ASSERT_EQ(damaged.size(), 2u);
+        for (const auto& cell : damaged) places.emplace(cell->x(), cell->y());
+    }
+    EXPECT_EQ(places.size(), 10u);
+}
+
+TEST_F(Level08, ThePackCannotBeFittedWhileTheCellPanelHidesIt) {
+    playUntilTheCellsAreChanged();
+    game->drag({623, 324}, {624, 140});
+    EXPECT_EQ(traced("sound WELLDONE"), 0);
+
+    game->wait(2.5);
+    game->drag({623, 324}, {624, 140});
+    EXPECT_EQ(traced("sound WELLDONE"), 1);
+}
+
+TEST_F(Level08, AWheelTakenInMidPulseIsFittedAtItsTrueSize) {
+    playUntilTheCellsAreChanged();
+    const std::pair<Point, Point> drags[] = {
+        {{623, 324}, {624, 140}}, {{430, 400}, {433, 140}}, {{860, 400}, {812, 140}}};
+    for (const auto& [from, to] : drags) {
+        game->wait(3);
+        game->drag(from, to);
+    }
+
+    const auto wheel = sprite("phase8_garageview_wheel.png");
+    ASSERT_TRUE(game->until(2, [&] { return wheel->scaleX() > 1.08f; }));
+    game->drag(wheel->worldPosition(), {433, 140});
+    EXPECT_EQ(traced("sound 1 MORE"), 1);
+    EXPECT_EQ(wheel->scaleX(), 1);
+}
+
+}  // namespace
