@@ -4,6 +4,7 @@
 #include "levels/level03/Phase3_View_CarMove.h"
 #include "levels/level05/Phase5_View1_CarMove.h"
 #include "levels/level06/Phase6_view1_SnowView.h"
+#include "levels/level07/Phase7_View1_CarMove.h"
 #include "levels/level08/Phase8_View1_CarMove.h"
 
 Ref<Scene> firstSceneOf(int level) {
@@ -13,6 +14,7 @@ Ref<Scene> firstSceneOf(int level) {
         case 3: isComplete = false; return Phase3_View_CarMove::scene();
         case 5: return Phase5_View1_CarMove::scene();
         case 6: return Phase6_view1_SnowView::scene();
+        case 7: return Phase7_View1_CarMove::scene();
         case 8: return Phase8_View1_CarMove::scene();
         default: return nullptr;
     }
