@@ -11,6 +11,7 @@ HintAnimation::HintAnimation() {
 
 void HintAnimation::restart(Sprite& sprite, Point point) const {
     sprite.stopAllActions();
+    resize(sprite, 1);  // a hint that was taken back during its wait is still at scale 0
     sprite.setRotation(static_cast<float>(HintRotation));
     sprite.setPosition(point);
 }

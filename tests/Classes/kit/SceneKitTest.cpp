@@ -43,6 +43,15 @@ TEST_F(SceneKit, TheRingCanBeHitWhileItIsStillTransparentButNotOnceHidden) {
     EXPECT_FALSE(hint->RoundHintRing->holds({300, 300}));
 }
 
+TEST_F(SceneKit, AHandThatWasHiddenDuringItsWaitShowsTheNextHint) {
+    const Ref<HintAnimation> hint = scene->addChild(HintAnimation::create());
+    hint->BlinkHint({300, 300}, 2);
+    hint->HideHint();
+    hint->OneWayHintAnimation(0, {300, 300}, {500, 300}, -1, 1);
+    game->wait(0.5);
+    EXPECT_TRUE(replay::canBeSeen(*hint->HintHand));
+}
+
 TEST_F(SceneKit, ScriptedActionsTakeEffectAtTheirPlaceInAChain) {
     const Ref<Sprite> lamp = addSprite(scene, "ph1_grage_Lamp_On.png", {});
     lamp->run(sequence(say("TIME TO GO .mp3", 0.2f), changeZ(7), changeImage("ph1_grage_Lamp_Off.png", 1)));
