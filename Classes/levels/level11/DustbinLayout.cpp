@@ -1,0 +1,157 @@
+// What stands in the views of level 11. All are built at once, and wait at scale 0.
+#include "kit/SkyLayer.h"
+#include "levels/level11/Phase11_Dustbin_View.h"
+
+namespace {
+
+constexpr Point FarmFood[] = {{686, 246}, {724, 251}, {753, 261}, {736, 233}, {766, 221}, {849, 243}, {868, 252},
+                              {889, 242}, {948, 262}, {890, 215}, {954, 237}, {940, 221}, {986, 248}, {982, 267},
+                              {900, 268}, {913, 247}, {916, 229}, {816, 273}, {821, 252}, {803, 245}, {795, 228}};
+
+constexpr Point GarbagePieceHomes[] = {{88, 132},  {153, 196}, {302, 147}, {392, 244},
+                                       {520, 160}, {634, 241}, {730, 150}};
+
+Ref<Layer> addView(Parent scene, const char* background, const char* wideBackground) {
+    const Ref<Layer> view = addLayer(scene, {}, {.scale = 0});
+    addSprite(view, isIphone5 ? wideBackground : background, at(512, 384));
+    return view;
+}
+
+/// The farm, the garbage and the street are one place.
+Ref<Layer> addFarmyard(Parent scene) {
+    const Ref<Layer> view = addView(scene, "phase11_view9_background.png", "phase11_view9_i-phone.png");
+    for (const Point foot : {at(674, 386), at(987, 362)}) {
+        const Ref<Sprite> tree = addSprite(view, "phase11_view9_tree.png", foot, {.anchor = Point{0.5f, 0.1f}});
+        tree->run(forever(rotateTo(2, -5), rotateTo(2, 0), rotateTo(2, 5), rotateTo(2, 0)));
+    }
+    addSprite(view, "phase11_view9_tree_2.png", at(839, 400), {.anchor = Point{0.5f, 0.2f}});
+    return view;
+}
+
+}  // namespace
+
+Phase11_Dustbin_View::Phase11_Dustbin_View() : LevelScene(11, WithAdvertisement) {
+    isNextLevel = Phase11_View1_CarMove::ToTheGarage;
+    addChild(SkyLayer::create());
+    Mechanic = addSkeleton(this, "front_view", Parked, {.z = 20});
+    Mechanic->setAnimation(MainTrack, "idel", Loop);
+    buildFarm();
+    buildSite();
+    buildGarbageView();
+    buildStreet();
+    FinaleLayer = addView(this, "phase11_view10_bg_i-pad.png", "phase11_view10_bg_i-phone.png");
+    buildIdleCycle();
+    addParticleLayer(1000);
+    addHintLayer(25);
+    for (auto* hint : {&hint11_2, &hint11_3, &hint11_4}) *hint = addChild(HintAnimation::create(), 10);
+    DropProbe = addDropProbe(this, 1.3f);
+    addRoadTrip(0, &Self::Show_View2, 1);
+    addPanel(10000);
+    setPosition(wideShift());
+
+    addCementCarSteps();
+    addCraneBuildSteps();
+    addConversionSteps();
+    addGarbageSteps();
+    addStreetSteps();
+}
+
+void Phase11_Dustbin_View::buildFarm() {
+    FarmLayer = addFarmyard(this);
+    for (const Point grain : FarmFood) addSprite(FarmLayer, "phase11_view2_food.png", at(grain), {.z = 20});
+    Rooster = addSkeleton(FarmLayer, "Rooster_Front_Side_Exp", at(940, 252), {.z = 50, .scale = 0.08f});
+    FrontHen = addSkeleton(FarmLayer, "front_hen_front", at(706, 259), {.z = 50, .scale = 0.08f});
+    SideHen = addSkeleton(FarmLayer, "side hen", at(841, 256), {.z = 50, .scale = 0.08f});
+    SideHenFlipped = addSkeleton(FarmLayer, "side hen", at(780, 236), {.z = 50, .scale = {-0.08f, 0.08f}});
+}
+
+void Phase11_Dustbin_View::buildSite() {
+    SiteLayer = addView(this, "phase11_view3_bg_i-pad.png", "phase11_view3_bg_i-phone.png");
+    CementTruck = addCementTruck(SiteLayer, at(-713, 163), {.z = 50});
+    CementTruck->setTimeScale(1.5f);
+    CementTruck->setAnimation(MainTrack, "Cement_Truck_Run_Eb", Loop);
+    Crane = addCrane(SiteLayer, at(501, 164), {.z = 50, .hidden = true});
+    Crane->setAnimation(MainTrack, "truck_ideal_EB", Loop);
+    SiteDustTruck = addDustTruck(SiteLayer, at(446, 133), {.z = 50, .hidden = true});
+    SiteDustTruck->setAnimation(MainTrack, "Truck_idel_eb", Loop);
+    buildCarParts();
+    fadeChildrenOut(*SiteLayer, 0);
+}
+
+void Phase11_Dustbin_View::buildCarParts() {
+    CarPartsLayer = addLayer(SiteLayer, {}, {.scale = 0});
+    addChassis(CarPartsLayer);
+    BackGate = addSprite(CarPartsLayer, "ph11_cement_car_backgate.png", at(222, 308), {.z = 4, .opacity = Done});
+    MainPart = addSprite(CarPartsLayer, "ph11_cement_car_mainpart.png", at(406, 410), {.z = 5, .opacity = Done});
+    FrontStand = addSprite(CarPartsLayer, "ph11_cement_car_frontstand.png", at(595, 329), {.z = 6, .opacity = Done});
+    YellowPart = addSprite(CarPartsLayer, "ph11_cement_car_yellowpart.png", at(213, 328), {.z = 7, .opacity = Done});
+
+    const auto addCranePart = [this](int picture, Point start, int z, Point place, Point waiting, Point hand) {
+        return Fitting{addSprite(CarPartsLayer, cranePicture(picture), at(start), {.z = z}), place, waiting, hand, z};
+    };
+    CraneParts[1] = addCranePart(1, {443, 992}, 3, {417, 298}, {443, 692}, {443, 662});   // the deck
+    CraneParts[2] = addCranePart(2, {315, 1000}, 5, {315, 378}, {315, 600}, {345, 600});  // the tower
+    CraneParts[3] = addCranePart(3, {189, 1250}, 7, {189, 239}, {189, 650}, {229, 650});  // a leg
+    CraneParts[4] = addCranePart(4, {495, 1273}, 3, {571, 481}, {495, 673}, {495, 653});  // the arm
+    CraneParts[5] = addCranePart(5, {443, 1280}, 4, {461, 403}, {443, 680}, {443, 650});  // the ram
+    CraneParts[6] = addCranePart(3, {485, 1250}, 7, {485, 239}, {485, 650}, {515, 650});  // the other leg
+
+    const Hook hook = addHook(CarPartsLayer, at(723, 1302));
+    HookPart1 = {.sprite = hook.holder, .place = {979, 466}, .waiting = {723, 702}, .hand = {774, 677}};
+    HookPart2 = hook.cable;
+    GarbageTruckBody = {.sprite = addSprite(CarPartsLayer, "ph11_view8_dust_car_part1.png", at(317, 1202), {.z = 5}),
+                        .place = {344, 382},
+                        .waiting = {317, 602},
+                        .hand = {362, 562}};
+}
+
+Phase11_Dustbin_View::Bin Phase11_Dustbin_View::addBin(Parent parent, const Look& look, bool isFull) {
+    Bin bin;
+    bin.back = addSprite(parent, "phase11_view9_back_part.png", at(BinHome), look);
+    const Point middle = bin.back->localBox().centre();
+    if (isFull) bin.dust = addSprite(bin.back, "phase11_view9_dust.png", {79, 126});
+    bin.lid = addSprite(bin.back, "phase11_view9_close.png", middle);
+    addSprite(bin.back, "phase11_view9_front_part.png", middle, {.z = 10});
+    return bin;
+}
+
+void Phase11_Dustbin_View::buildGarbageView() {
+    GarbageLayer = addFarmyard(this);
+    const Bin bin = addBin(GarbageLayer, {}, false);
+    BinBack = bin.back;
+    BinLid = bin.lid;
+    for (int piece = 1; piece <= GarbageCount; ++piece) {
+        GarbagePieces[piece] = addSprite(this, numbered("phase11_view8_dust_%d.png", piece),
+                                         at(GarbagePieceHomes[piece - 1]), {.z = 20, .opacity = 0});
+    }
+}
+
+void Phase11_Dustbin_View::buildStreet() {
+    StreetLayer = addFarmyard(this);
+    StreetDustTruck = addDustTruck(StreetLayer, at(704 + 1500, 183), {.z = 50});
+    StreetDustTruck->setTimeScale(2);
+    StreetDustTruck->setAnimation(MainTrack, "Truck_reverse_idel_eb2", Loop);
+    LiftBackPart = addSprite(StreetLayer, "ph11_view9_dustbincar_jump_back-part.png", at(420, 419), {.hidden = true});
+    StreetBin = addBin(StreetLayer, {.z = 1, .hidden = true}, true);
+    CarriedBin = addBin(this, {.z = 21, .hidden = true}, true);
+    buildDustbinCar();
+}
+
+void Phase11_Dustbin_View::buildDustbinCar() {
+    const auto picture = [](const std::string& name) { return "ph11_view9_dustbincar_" + name + ".png"; };
+
+    DustbinCarLayer = addLayer(StreetLayer, {}, {.z = 2, .scale = 0});
+    addChassis(DustbinCarLayer, StreetShift);
+    addSprite(DustbinCarLayer, picture("part1"), at(672, 442), {.z = 6});
+    DustbinCarPart3 = addSprite(DustbinCarLayer, picture("part3"), at(522, 561), {.z = 7, .anchor = Point{0.9f, 0.9f}});
+    addSprite(DustbinCarLayer, picture("part2"), at(533, 544), {.z = 8});
+    addSprite(DustbinCarLayer, picture("jump_front-part"), at(417, 394), {.z = 10});
+
+    // The ram that raises the tailgate: its pivot, barrel, rod and far end.
+    addSprite(DustbinCarLayer, picture("jump_part1"), at(540, 434), {.z = 14});
+    LiftPart2 =
+        addSprite(DustbinCarLayer, picture("jump_part2"), at(543, 433), {.z = 13, .anchor = Point{0.95f, 0.15f}});
+    LiftCylinder = addSprite(LiftPart2, picture("jump_part3"), {11, 59},
+                             {.z = 13, .scale = {0.5f, 1}, .anchor = RightMiddle, .rotation = 27});
+    LiftPart4 = addSprite(DustbinCarPart3, picture("jump_part4"), {86, 120}, {.z = 14});
+}
