@@ -91,7 +91,7 @@ void Phase11_Dustbin_View::buildCarParts() {
     };
     CraneParts[1] = addCranePart(1, {443, 992}, 3, {417, 298}, {443, 692}, {443, 662});   // the deck
     CraneParts[2] = addCranePart(2, {315, 1000}, 5, {315, 378}, {315, 600}, {345, 600});  // the tower
-    CraneParts[3] = addCranePart(3, {189, 1250}, 7, {189, 239}, {189, 650}, {229, 650});  // a leg
+    CraneParts[3] = addCranePart(3, {189, 1250}, 7, {189, 239}, {189, 570}, {229, 570});  // a leg, below the panel
     CraneParts[4] = addCranePart(4, {495, 1273}, 3, {571, 481}, {495, 673}, {495, 653});  // the arm
     CraneParts[5] = addCranePart(5, {443, 1280}, 4, {461, 403}, {443, 680}, {443, 650});  // the ram
     CraneParts[6] = addCranePart(3, {485, 1250}, 7, {485, 239}, {485, 650}, {515, 650});  // the other leg
