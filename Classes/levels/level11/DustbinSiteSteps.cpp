@@ -20,10 +20,10 @@ void Phase11_Dustbin_View::settouchon(float wait) {
     touchOnAfter(wait);
 }
 
-// Steps 1 to 4: the four parts come off in any order.
+// Steps 1 to 4: the four parts come off in any order. The gate is tested first, as its ring lies in the funnel's box.
 void Phase11_Dustbin_View::addCementCarSteps() {
-    const Removal removals[] = {{YellowPart, HintLayer, "DO IT CAREFULLY.mp3", {-100, 100}, {-400, 0}, 1},
-                                {BackGate, hint11_2, "GOOD JOB .mp3", {-100, 100}, {-400, 0}, 1},
+    const Removal removals[] = {{BackGate, hint11_2, "GOOD JOB .mp3", {-100, 100}, {-400, 0}, 1},
+                                {YellowPart, HintLayer, "DO IT CAREFULLY.mp3", {-100, 100}, {-400, 0}, 1},
                                 {MainPart, hint11_3, "THAT'S NICE .mp3", {0, 150}, {900, 0}},
                                 {FrontStand, hint11_4, "WELL DONE .mp3", {-50, 100}, {600, 0}, 1.5f, easeBackOut}};
     for (const Removal& removal : removals) {

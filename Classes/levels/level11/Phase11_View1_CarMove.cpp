@@ -39,14 +39,11 @@ void Phase11_View1_CarMove::buildJoystick() {
                  .showExhaustOnStart = false,
                  .roadEvents = {trip_ == ToTheBrokenRoad ? brokenRoad : garage}},
                 1);
-    // On a wide phone the whole scene has moved right already; twice would push the knob over the screen's edge.
-    for (const Ref<Node>& control : nodes(JoystickLayer, HintLayer->HintHand)) {
-        control->setPosition(control->position() - wideShift());
-    }
 }
 
 // Only with a parent can it tell whether the level has been left, and must start no loop.
 void Phase11_View1_CarMove::onEnter() {
+    DriveJoystick::onEnter();
     playLoop("outdoor ambiance.mp3");
     if (trip_ == ToTheGarage) {
         run(after(0.5f, say("AW THE CEMENT MIXTURE IS GOING TO DR.OLVO'S GARAGE.mp3", 5)));
