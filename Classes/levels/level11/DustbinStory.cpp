@@ -108,7 +108,7 @@ void Phase11_Dustbin_View::Crane_Entry() {
     run(sound("truck sound.mp3", 4));
     CarPartsLayer->run(after(4, scaleTo(0, 1), say("TIME TO TRANSFORM A CRANE IN TO A GARBAGE TRUCK.mp3", 3),
                              say("REMOVE ALL THE PARTS CAREFULLY .mp3", 3)));
-    HintLayer->RoundHint(at(983, 491), 4);
+    HintLayer->RoundHint(at(isIphone5 ? 959 : 983, 491), 4);  // a wide phone shows only the left of the hook's holder
     Step = 11;
 }
 

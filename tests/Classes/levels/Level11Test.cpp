@@ -65,6 +65,17 @@ TEST_F(Level11, EveryDragOfTheRepairStartsAtTheHandsFingertipAlsoAfterLettingGo)
     }
 }
 
+TEST_F(Level11, NoRingOnTheSiteIsCentredOffAWidePhonesScreen) {
+    float rightmost = 0;
+    const auto watch = [&] {
+        if (const Ref<Sprite> ring = shown("Indication2.png")) rightmost = std::max(rightmost, ring->worldPosition().x);
+    };
+    relaunch({.frame = WidePhone, .onTick = watch});
+    game->level(11);
+    ASSERT_TRUE(game->toddler(3600));
+    EXPECT_LT(rightmost, DesignSize.width);
+}
+
 TEST_F(Level11, TheTailgatesRamEndsAtItsJointOnEveryScreenClass) {
     for (const Size frame : Frames) {
         relaunch({.frame = frame});
