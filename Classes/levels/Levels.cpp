@@ -2,6 +2,7 @@
 #include "levels/level01/Phase1_View1_MountainRoad.h"
 #include "levels/level02/Phase2_View1_CarMove.h"
 #include "levels/level03/Phase3_View_CarMove.h"
+#include "levels/level04/Phase4_View1_CarMove.h"
 #include "levels/level05/Phase5_View1_CarMove.h"
 #include "levels/level06/Phase6_view1_SnowView.h"
 #include "levels/level07/Phase7_View1_CarMove.h"
@@ -13,6 +14,7 @@ Ref<Scene> firstSceneOf(int level) {
         case 1: return Phase1_View1_MountainRoad::scene();
         case 2: isCarDamage = true; return Phase2_View1_CarMove::scene();
         case 3: isComplete = false; return Phase3_View_CarMove::scene();
+        case 4: return Phase4_View1_CarMove::scene();
         case 5: return Phase5_View1_CarMove::scene();
         case 6: return Phase6_view1_SnowView::scene();
         case 7: return Phase7_View1_CarMove::scene();
