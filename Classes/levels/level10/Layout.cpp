@@ -1,6 +1,7 @@
 // What stands in each view of level 10.
 #include <span>
 
+#include "engine/graphics/ColorLayer.h"
 #include "kit/SkyLayer.h"
 #include "levels/level10/Phase10_Machine_Maker.h"
 
@@ -34,6 +35,13 @@ constexpr Scenery Funnel{"ph11_cement_car_yellowpart.png", {213, 328}, {.z = 7}}
 
 Ref<Sprite> addPart(Parent parent, const Scenery& part) {
     return addSprite(parent, part.file, at(part.position), part.look);
+}
+
+/// The sky ends well above the bottom of the screen, and while two views cross-fade neither is opaque.
+void addBareGround(Node& scene) {
+    const Ref<ColorLayer> ground = scene.addChild(ColorLayer::create({243, 220, 184, 255}), -1);
+    ground->setContentSize({My_ScreenSize.width, at(0, 264).y});
+    ground->setPosition(Point{} - wideShift());
 }
 
 void addBackground(Parent view, const char* file, const char* widePhoneFile, int z = 0) {
@@ -78,6 +86,7 @@ Ref<SkeletonAnimation> addBird(Parent view, Bird bird, Point position, float sca
 
 Phase10_Machine_Maker::Phase10_Machine_Maker() : LevelScene(10, WithAdvertisement) {
     isPhase10Next = 0;
+    addBareGround(*this);
     addChild(SkyLayer::create());
     FrontMechanic = addLooping(this, "front_view", "idel", Parked, {.z = 50, .opacity = 0});
     View1Layer = addLayer(this);
