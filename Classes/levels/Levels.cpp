@@ -7,6 +7,7 @@
 #include "levels/level06/Phase6_view1_SnowView.h"
 #include "levels/level07/Phase7_View1_CarMove.h"
 #include "levels/level08/Phase8_View1_CarMove.h"
+#include "levels/level09/Phase9_View1_CarMove.h"
 #include "levels/level10/Phase10_Machine_Maker.h"
 #include "levels/level11/Phase11_Dustbin_View.h"
 
@@ -20,6 +21,7 @@ Ref<Scene> firstSceneOf(int level) {
         case 6: return Phase6_view1_SnowView::scene();
         case 7: return Phase7_View1_CarMove::scene();
         case 8: return Phase8_View1_CarMove::scene();
+        case 9: return Phase9_View1_CarMove::scene();
         case 10: return Phase10_Machine_Maker::scene();
         case 11: return Phase11_Dustbin_View::scene();
         default: return nullptr;

@@ -1,0 +1,61 @@
+#include "levels/level09/Phase9_View2_GarageView.h"
+#include "support/GameTest.h"
+
+namespace {
+
+struct Level09 : GameTest {
+    static Ref<SkeletonAnimation> skeletonPlaying(const std::string& animation) {
+        for (const auto& skeleton : replay::findAll<SkeletonAnimation>()) {
+            if (skeleton->isShown() && skeleton->currentAnimation(MainTrack) == animation) return skeleton;
+        }
+        return nullptr;
+    }
+
+    void moveAbout(Point point, int times) {
+        for (int move = 1; move <= times; ++move) game->move(point + Point{0, move % 2 * 5.f});
+    }
+};
+
+TEST_F(Level09, TheBrokenCarBrakesAsTheRoadStops) {
+    game->level(9);
+    game->down({908, 134});
+    game->move({960, 134});
+    ASSERT_TRUE(game->until(30, "sound hammer"));
+    game->wait(3);
+    EXPECT_TRUE(skeletonPlaying("Break"));
+}
+
+TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
+    openLayer<Phase9_View2_GarageView>();
+    ASSERT_TRUE(game->until(35, [] { return skeletonPlaying("show_right_side") != nullptr; }));
+    game->wait(1);
+    const auto mechanic = skeletonPlaying("show_right_side");
+    EXPECT_LT(mechanic->toWorld(mechanic->bone("right-hand")->position).x, mechanic->x());
+}
+
+TEST_F(Level09, TheWeldTakes125MovesAndPausesUntilTheTorchIsTakenAgain) {
+    constexpr Point OnTorch{640, 315}, BesideTorch{100, 100};
+    openLayer<Phase9_View2_GarageView>();
+    game->wait(28);
+    game->tap({114, 462});
+    game->wait(5);
+    game->tap({241, 287});
+    game->wait(8);
+    game->drag({871, 257}, {423, 195});
+    game->wait(10);
+    game->drag({902, 211}, {600, 85});
+    ASSERT_EQ(traced("loop gas welding"), 1);
+
+    for (const auto& [point, moves] : {std::pair{OnTorch, 100}, {BesideTorch, 50}}) {
+        game->down(point);
+        moveAbout(point, moves);
+        game->up();
+    }
+    game->down(OnTorch);
+    moveAbout(OnTorch, 24);
+    EXPECT_EQ(traced("stop gas welding"), 0);
+    moveAbout(OnTorch, 1);
+    EXPECT_EQ(traced("stop gas welding"), 1);
+}
+
+}  // namespace
