@@ -204,7 +204,6 @@ TEST_F(SettingPanelTest, PreviousOpensTheLevelBefore) {
 TEST_F(SettingPanelTest, IsReplaceSceneAlwaysClears) {
     for (const int tag : {HomeTag, NextTag, PreviousTag}) {
         for (const bool isTimerLost : {false, true}) {
-            if (isTimerLost && tag == NextTag) continue;
             openLevelWithRowOut(2);
             press(tag);
             EXPECT_TRUE(isReplaceScene) << tag;
