@@ -59,9 +59,7 @@ void Phase9_View2_GarageView::buildLiftLayer() {
 }
 
 void Phase9_View2_GarageView::buildMechanic() {
-    // Mirrored, so that the right side that he keeps looking and pointing at is the one where the car stands.
-    FrontMechanic =
-        addSkeleton(GarageCommon, "front_view", at(797, 42), {.z = 60, .scale = {-0.56f, 0.56f}, .hidden = true});
+    FrontMechanic = addSkeleton(GarageCommon, "front_view", at(797, 42), {.z = 60, .scale = 0.56f, .hidden = true});
     FrontMechanic->setAnimation(MainTrack, "idel", Loop);
     SideMechanic = addSkeleton(GarageCommon, "sad_view", at(1200, 42), {.z = 60, .scale = 0.65f});
     SideMechanic->setAnimation(MainTrack, "idel", Loop);

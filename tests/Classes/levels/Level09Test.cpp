@@ -30,7 +30,7 @@ TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
     ASSERT_TRUE(game->until(35, [] { return skeletonPlaying("show_right_side") != nullptr; }));
     game->wait(1);
     const auto mechanic = skeletonPlaying("show_right_side");
-    EXPECT_LT(mechanic->toWorld(mechanic->bone("right-hand")->position).x, mechanic->x());
+    EXPECT_LT(mechanic->toWorld(mechanic->bone("left-hand")->position).x, mechanic->x() - 100);
 }
 
 TEST_F(Level09, TheWeldTakes125MovesAndPausesUntilTheTorchIsTakenAgain) {
