@@ -23,8 +23,8 @@ constexpr std::size_t MostDecodesAtOnce = 4;
 constexpr std::size_t MostWaitingStrokes = 4096;
 
 struct GlTexture : Texture::Upload {
-    GlTexture(std::weak_ptr<void> owner, const Image& image, Coverage covered)
-        : surface(std::move(owner)), coverage(std::move(covered)) {
+    GlTexture(std::weak_ptr<void> owner, const Image& image, const Rect& part, Coverage covered)
+        : surface(std::move(owner)), held(part), coverage(std::move(covered)) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -41,6 +41,8 @@ struct GlTexture : Texture::Upload {
     }
 
     std::weak_ptr<void> surface;
+    /// The part of the picture that was uploaded: clear margins are not.
+    Rect held;
     Coverage coverage;
     GLuint id = 0;
 };
@@ -166,22 +168,30 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
         if (!uploadOf(*texture, surface_) && std::ranges::count(wanted, texture) == 0) wanted.push_back(texture);
     }
 
+    struct Decoded {
+        Image image;
+        Rect held;
+        Coverage coverage;
+    };
     const auto decode = [](const Texture* texture) {
         Image image = texture->load();
         Coverage coverage = Coverage::of(image);
-        return std::pair(std::move(image), std::move(coverage));
+        // A canvas may yet be painted anywhere.
+        const Rect held = texture->name().empty() ? texture->bounds() : coverage.whole.area;
+        if (!image.isEmpty()) image.crop(held);
+        return Decoded{std::move(image), held, std::move(coverage)};
     };
     const auto policy = wanted.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
-    std::deque<std::future<std::pair<Image, Coverage>>> decoding;
+    std::deque<std::future<Decoded>> decoding;
     auto next = wanted.begin();
     for (Texture* texture : wanted) {
         while (next != wanted.end() && decoding.size() < MostDecodesAtOnce) {
             decoding.push_back(std::async(policy, decode, *next++));
         }
-        auto [image, coverage] = decoding.front().get();
+        auto [image, held, coverage] = decoding.front().get();
         decoding.pop_front();
         if (!image.isEmpty()) {
-            texture->upload = std::make_unique<GlTexture>(surface_, image, std::move(coverage));
+            texture->upload = std::make_unique<GlTexture>(surface_, image, held, std::move(coverage));
         } else if (!texture->name().empty()) {
             texture->markDamaged();
         }
@@ -201,8 +211,8 @@ void GlRenderer::render(Pass& pass) {
         const auto add = [&](const Patch& patch) {
             const Rect area = overlap(patch.area, command.source);
             if (area.isEmpty() || overlap(command.toTarget.apply(area), pass.pixels).isEmpty()) return;
-            surface_->batch.add({upload->id, command.blend, opaque && patch.solid}, area, command.texture->size(),
-                                toClip, command.tint);
+            surface_->batch.add({upload->id, command.blend, opaque && patch.solid}, area, upload->held, toClip,
+                                command.tint);
         };
 
         // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
@@ -222,7 +232,8 @@ void GlRenderer::flushCanvas() {
     if (canvasPass_.commands.empty()) return;
     prepareSurface();
     if (!uploadOf(*canvas, surface_)) {
-        canvas->upload = std::make_unique<GlTexture>(surface_, canvas->backup(), Coverage::of(canvas->backup()));
+        canvas->upload =
+            std::make_unique<GlTexture>(surface_, canvas->backup(), canvas->bounds(), Coverage::of(canvas->backup()));
     }
     GlTexture& target = *uploadOf(*canvas, surface_);
 

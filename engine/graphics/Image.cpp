@@ -79,6 +79,16 @@ void Image::paste(const Image& part, int x, int y) {
     }
 }
 
+void Image::crop(const Rect& area) {
+    if (area == Rect{0, 0, size().width, size().height}) return;
+    const int left = static_cast<int>(area.x), top = static_cast<int>(area.y);
+    const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel;
+    for (int row = 0; row < height; ++row) std::memmove(&bytes_[row * rowBytes], pixel(left, top + row), rowBytes);
+    width_ = width;
+    height_ = height;
+}
+
 bool Image::savePng(const std::string& path) const {
     std::vector<Color> straight;
     for (int y = 0; y < height_; ++y) {

@@ -39,6 +39,8 @@ public:
 
     /// Copies `part`, which must fit, so that its top-left pixel lands on (x, y).
     void paste(const Image& part, int x, int y);
+    /// Keeps only an area of whole pixels, which must lie within the image.
+    void crop(const Rect& area);
     /// Writes the picture with its alpha channel; logs and gives false if that fails.
     bool savePng(const std::string& path) const;
 

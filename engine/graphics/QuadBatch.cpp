@@ -85,12 +85,13 @@ void QuadBatch::bind() const {
     for (const Attribute attribute : {Position, Texel, Tint}) glEnableVertexAttribArray(attribute);
 }
 
-void QuadBatch::add(const Material& material, const Rect& area, Size textureSize, const Affine& toClip, Color tint) {
+void QuadBatch::add(const Material& material, const Rect& area, const Rect& held, const Affine& toClip, Color tint) {
     if (material != material_ || vertices_.size() == 4 * MostQuads) flush();
     material_ = material;
     for (const float y : {area.y, area.top()}) {
         for (const float x : {area.x, area.right()}) {
-            vertices_.push_back({toClip.apply(Point{x, y}), {x / textureSize.width, y / textureSize.height}, tint});
+            vertices_.push_back(
+                {toClip.apply(Point{x, y}), {(x - held.x) / held.width, (y - held.y) / held.height}, tint});
         }
     }
 }

@@ -26,8 +26,8 @@ public:
     void bind() const;
     bool isBuilt() const { return program_ != 0 && indices_ != 0; }
 
-    /// Adds the pixels `area` of a texture of size `textureSize`; `toClip` maps them to clip space.
-    void add(const Material& material, const Rect& area, Size textureSize, const Affine& toClip, Color tint);
+    /// Adds the pixels `area` of a picture, of which the texture has the part `held`; `toClip` maps them to clip space.
+    void add(const Material& material, const Rect& area, const Rect& held, const Affine& toClip, Color tint);
     /// Draws what is left, and gives the number of draw calls since the last time.
     int finish();
 
