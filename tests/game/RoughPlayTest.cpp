@@ -49,6 +49,7 @@ struct RoughPlay : GameTest, testing::WithParamInterface<int> {
         const auto buttons = replay::panelButtons();
         if (buttons.empty()) return;
         const MenuItem& button = *buttons[random() % buttons.size()];
+        if (!replay::canBeSeen(button)) return;
         const Point point = replay::screenBox(button).centre();
         // Buttons slide over one another.
         const bool wouldLeave = std::ranges::any_of(buttons, [&](const Ref<MenuItem>& each) {
