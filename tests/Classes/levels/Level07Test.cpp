@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "kit/TowTruck.h"
 #include "levels/level07/Phase7_View2_GarageView.h"
 #include "support/GameTest.h"
@@ -88,6 +91,16 @@ TEST_F(Level07Test, TheBarsFillTwoPoursArePraisedAndTheNewTyreMatchesTheOldOne) 
     EXPECT_THAT(game->details("loop"), testing::Contains("liquid pour.mp3").Times(1));
     EXPECT_EQ(traced("sound VERY GOOD"), 2);
     for (const Ref<Sprite>& wheel : replay::spritesOf("phase7_garage_Car_wheel.png")) EXPECT_EQ(wheel->scaleX(), 1);
+}
+
+TEST_F(Level07Test, TheNarratorLetsTheMechanicFinishBeforeAskingForTheTyre) {
+    openEngineBay();
+    ASSERT_TRUE(game->toddler(1200));
+    const auto startOf = [&](const char* line) {
+        const auto found = std::ranges::find(game->trace(), line, &replay::TraceLine::detail);
+        return found == game->trace().end() ? NAN : found->seconds;
+    };
+    EXPECT_GT(startOf("LET'S PUT THE NEW TYRE .mp3") - startOf("7. eye up thinking.mp3"), 0.95);
 }
 
 }  // namespace
