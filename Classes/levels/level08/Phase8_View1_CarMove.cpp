@@ -100,6 +100,7 @@ void Phase8_View1_CarMove::batteryDies() {
     stopDriveSound();
     IsDriving = false;
     recentreKnob();
+    ExhaustParticles->setVisible(false);  // no release hides it from now on
 
     BatteryCar->setTimeScale(0.5f);
     for (const Ref<Layer>& scenery : {RoadLayer, FrontLayer}) scenery->run(moveBy(4.5f, by(-900, 0)));

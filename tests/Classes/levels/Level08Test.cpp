@@ -39,6 +39,24 @@ struct Level08 : GameTest {
     }
 };
 
+TEST_F(Level08, TheDeadCarStopsPuffingAndNoLoopFollowsItIntoTheGarage) {
+    game->level(8);
+    const auto car = replay::find<SkeletonAnimation>();
+    const auto exhaust = replay::findAll<ParticleSystem>(car).at(0);
+    game->down(sprite("joystick-ball.png")->worldPosition());
+    game->move(game->finger() + Point{20, 0}, 0.2);
+    EXPECT_TRUE(exhaust->isShown());
+    ASSERT_TRUE(game->until(10, "sound A AW WHAT HAPPEN"));
+    game->up();
+    EXPECT_FALSE(exhaust->isShown());
+
+    ASSERT_TRUE(game->until(40, "stop Tractor sound"));
+    game->tap({773, 283});
+    game->drag({519, 155}, {512, 309});
+    ASSERT_TRUE(game->until(10, "scene Phase8_View2_GarageView"));
+    for (const std::string& loop : game->details("loop")) EXPECT_EQ(traced("stop " + loop), traced("loop " + loop));
+}
+
 TEST_F(Level08, AnyTwoDifferentCellsAreDamaged) {
     std::set<std::pair<float, float>> places;
     for (int start = 0; start < 40; ++start) {
