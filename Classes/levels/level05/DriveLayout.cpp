@@ -149,3 +149,14 @@ void Phase5_View1_CarMove::PhaseBlinker() {
         eyes_.back()->run(forever(delay(shut), show(), delay(open), hide()));
     }
 }
+
+// The car never backs up, and the morning and the garage need the memory that these wide pictures hold.
+void Phase5_View1_CarMove::releasePassedScenery() {
+    for (const Ref<Layer>& layer : {BackdropLayer, RoadLayer, FrontLayer}) {
+        for (const Ref<Node>& tile : std::vector(layer->children())) {
+            if (layer->x() + tile->box().right() < 0) tile->removeFromParent();
+        }
+    }
+    dusk_ = {};
+    emptyTextureCache();
+}

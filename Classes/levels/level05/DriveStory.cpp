@@ -127,6 +127,7 @@ void Phase5_View1_CarMove::Setknight() {
     BrakeLight->setVisible(true);
     Car->setAnimation(MainTrack, "break_EB", Once);
     CloudParticles->restart();
+    releasePassedScenery();
     scheduleOnce(&Self::GoodMorning, 10);
     for (const Ref<Sprite>& light : {BrakeLight, SideLight}) {
         light->run(forever(delay(0.5f), hide(), delay(0.5f), show()));
@@ -138,7 +139,7 @@ void Phase5_View1_CarMove::Setknight() {
 
 void Phase5_View1_CarMove::GoodMorning() {
     story_ = Story::Morning;
-    HintLayer->BlinkHint(at(945, 81) + wideShift());
+    HintLayer->BlinkHint(HintLayer->toLocal(JoystickKnob->worldPosition()) + by(34, -51));
     stopSound(ambienceId_);
     run(sequence(say("HM HM IT'S MORNING .mp3", 3), say("THE CAR NEEDS TO GO TO THE DR.OLVO'S GARAGE .mp3", 3)));
 

@@ -31,6 +31,7 @@ private:
     void buildForeground();
     void plantTrees();
     void PhaseBlinker();
+    void releasePassedScenery();
 
     // DriveStory.cpp
     std::vector<RoadEvent> roadEvents();

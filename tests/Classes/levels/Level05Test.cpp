@@ -52,6 +52,15 @@ TEST_F(Level05Test, TheParkedCarStandsStillUntilTheMorningEndsItsClicking) {
     EXPECT_FALSE(sprite("phase5_sight-light.png")->isVisible());
 }
 
+TEST_F(Level05Test, TheMorningHandPointsAtTheKnobOnAWidePhone) {
+    relaunch({.frame = WidePhone});
+    game->level(5);
+    driveOff();
+    ASSERT_TRUE(game->until(45, "sound HM HM IT'S MORNING"));
+    const Point fingertip = sprite("Common_Indication_Hand.png")->worldPosition() + Point{-28, 42};
+    EXPECT_LT(distance(fingertip, sprite("joystick-ball.png")->worldPosition()), 15);
+}
+
 TEST_F(Level05Test, TheGarageTakesTheBackKeyAtOnce) {
     openLayer<Phase5_View2_GarageView>();
     game->back();
