@@ -43,7 +43,7 @@ void Phase6_View2_GarageView::lowerCar() {
     CarLowered = true;
     playSound("Tow Truck Car pull with rope.mp3");
     TowTruckSkeleton->setTimeScale(1);
-    perform(*TowTruckSkeleton, {"truck_ideal_EB_Crane_Up_To_Down", "Down", "truck_ideal_EB"}, Loop);
+    perform(*TowTruckSkeleton, {"truck_ideal_EB_Crane_Up_To_Down", "Down", "Crane_Up", "truck_ideal_EB"}, Loop);
     CarSkeleton->run(sequence(spawn(rotateTo(2, 0), moveTo(2, at(302, 151))), call(this, &Self::carLands)));
     scheduleOnce(&Self::Truck_Goes_Away, 8);
     scheduleOnce(&Self::Front_RepairMan_Walking, 11);
