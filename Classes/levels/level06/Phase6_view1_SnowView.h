@@ -20,6 +20,7 @@ private:
     void CreateFrontSignalZoom();
     void CreateSnowLayer();
     void CreateCallLayer();
+    void releaseCloseUps();
 
     // StreetStory.cpp
     void trafficPasses();
@@ -52,6 +53,7 @@ private:
     void changeTrafficLight();
     void switchPhoneOn();
     void callForHelp();
+    void offerHook();
     void pickUpHook();
     void Update();
     void hookCarOn();

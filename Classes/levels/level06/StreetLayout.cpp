@@ -135,3 +135,12 @@ void Phase6_view1_SnowView::CreateCallLayer() {
     PhoneSwitch = addSprite(CallLayer, "phase6_view1_hand_switch.png", at(585, 232));
     addSprite(CallLayer, "phase6_view1_hand_hand02.png", at(365, 142));
 }
+
+// None is shown twice, and the garage, which is built while the street still stands, needs their memory.
+void Phase6_view1_SnowView::releaseCloseUps() {
+    for (const Ref<Layer>& closeUp : {CloseUpLayer, PoleZoomLayer, SignalZoomLayer, PhoneBackdropLayer, CallLayer}) {
+        closeUp->removeAllChildren();
+    }
+    CloseUpBackground.reset();
+    emptyTextureCache();
+}

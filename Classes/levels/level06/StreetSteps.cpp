@@ -19,13 +19,13 @@ void Phase6_view1_SnowView::addSteps() {
              .hitTest = touches(HelpButton),
              .onHit = [this] { callForHelp(); }});
 
-    // `Update` carries the hook, and takes it back when it is let go.
+    // `Update` carries the hook.
     addStep(HookState, {.step = HookAtRest,
                         .handler = Began,
                         .hitTest = touches(TowTruckSkeleton->PulleySprite),
                         .onHit = [this] { pickUpHook(); },
                         .nextStep = HookHeld});
-    addStep(HookState, {.step = HookHeld, .handler = Ended, .nextStep = HookAtRest});
+    addStep(HookState, {.step = HookHeld, .handler = Ended, .onHit = [this] { offerHook(); }});
 }
 
 void Phase6_view1_SnowView::acceptTap() {
@@ -69,12 +69,19 @@ void Phase6_view1_SnowView::callForHelp() {
     acceptTap();
     HelpPressed = true;
     burstAt(HelpButton->position() + by(40, -100), 0.1f);
-    HelpButton->run(sequence(resizeTo(0.2f, 0.6f), easeElasticOut(resizeTo(0.2f, 1))));
+    HelpButton->run(sequence(resizeTo(0.2f, 0.6f), easeElasticOut(resizeTo(0.2f, 1), 0.2f)));
     run(after(1, say("2. talking 1.mp3", 2)));
     scheduleOnce(&Self::BackTocall, 1);
 }
 
 // ---- The hook
+
+// Also when the hook has slipped from the finger: without the hand, nothing would show what to do.
+void Phase6_view1_SnowView::offerHook() {
+    HookState = HookAtRest;
+    HintLayer->HideRoundHint();
+    HintLayer->OneWayHintAnimation(0.1f, at(450, 480), at(462, 280), -1, 1);
+}
 
 void Phase6_view1_SnowView::pickUpHook() {
     acceptTap();
@@ -82,11 +89,9 @@ void Phase6_view1_SnowView::pickUpHook() {
 }
 
 void Phase6_view1_SnowView::Update() {
-    if (HookState != HookHeld || !area(200, 250, 600, 600).contains(TouchPoint)) {
-        HookState = HookAtRest;
-        HintLayer->HideRoundHint();
-        return TowTruckSkeleton->pullHookTo(at(448, 508) + wideShift());
-    }
+    if (HookState == HookHeld && !area(200, 250, 600, 600).contains(TouchPoint)) offerHook();
+    if (HookState == HookAtRest) return TowTruckSkeleton->pullHookTo(at(448, 508) + wideShift());
+
     TowTruckSkeleton->pullHookTo(TouchPoint + wideShift());
     if (ring()->box().contains(TouchPoint)) hookCarOn();
 }

@@ -170,6 +170,7 @@ void Phase6_view1_SnowView::BackTocall() {
 // ---- The tow truck
 
 void Phase6_view1_SnowView::SetTruck() {
+    releaseCloseUps();
     playLoop("Tow Truck come.mp3");
     TowTruckSkeleton->run(moveTo(6, at(851, 278)));
     scheduleOnce(&Self::StartToing, 5.1f);
@@ -185,9 +186,8 @@ void Phase6_view1_SnowView::StartToing() {
 void Phase6_view1_SnowView::TruckStand() {
     // The hook is dragged in front of the car.
     for (const Ref<Node>& node : nodes(CarSkeleton, TowTruckSkeleton, VehicleSignalLayer)) node->setZOrder(2);
-    HookState = HookAtRest;
+    offerHook();
     schedule(&Self::Update);
-    HintLayer->OneWayHintAnimation(0.1f, at(450, 480), at(462, 280), -1, 1);
 }
 
 void Phase6_view1_SnowView::TruckRun() {

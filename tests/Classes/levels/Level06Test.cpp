@@ -1,3 +1,4 @@
+#include "levels/level06/Phase6_View2_GarageView.h"
 #include "levels/level06/Phase6_view1_SnowView.h"
 #include "support/GameTest.h"
 
@@ -56,6 +57,29 @@ TEST_F(Level06Test, AHookThatIsPulledTooFarMustBePickedUpAgain) {
     game->wait(1);
     EXPECT_LT(distance(hook(), HookAtRest), 1);
     EXPECT_EQ(traced("sound Tow Truck Car pull with rope.mp3"), 0);
+}
+
+TEST_F(Level06Test, TheHandComesBackWhenTheHookIsLetGoOrPulledTooFar) {
+    reachTheHook();
+    const Ref<Sprite> hand = sprite("Common_Indication_Hand.png");
+    const auto showsTheWay = [&] { return game->until(1, [&] { return replay::canBeSeen(*hand); }); };
+
+    game->down(hook());
+    EXPECT_FALSE(showsTheWay());
+    game->up();
+    EXPECT_TRUE(showsTheWay());
+
+    game->down(hook());
+    game->move({150, 508}, 0.3);
+    EXPECT_TRUE(showsTheWay());
+}
+
+TEST_F(Level06Test, TheCraneRisesWithoutAJumpAfterItHasLoweredTheCar) {
+    openLayer<Phase6_View2_GarageView>();
+    game->wait(14);
+    game->tap({602, 384});
+    Point last = hook();
+    EXPECT_FALSE(game->until(9, [&] { return distance(std::exchange(last, hook()), hook()) > 10; }));
 }
 
 TEST_F(Level06Test, TheBurstForTheHookIsWhereTheHookIs) {
