@@ -6,6 +6,7 @@ constexpr Point KnobRest{961, 132};
 constexpr float KnobFollows = 0.3f;
 constexpr float StartLine = 950, UpLine = 140, DownLine = 120;
 constexpr float SteeringTick = 0.01f;
+constexpr float SecondsUntilHandReturns = 4;
 
 }  // namespace
 
@@ -24,7 +25,11 @@ void DriveJoystick::addJoystick(DriveSceneParams params, int z) {
 // Only now is it known where the scene has put itself on a wide phone.
 void DriveJoystick::onEnter() {
     JoystickLayer->setPosition(JoystickLayer->position() + shiftOntoScreen(*JoystickBase));
-    if (!Blocked) HintLayer->BlinkHint(HintLayer->toLocal(JoystickKnob->worldPosition()) + by(25, -40));
+    if (!Blocked) HintLayer->BlinkHint(handOnKnob());
+}
+
+Point DriveJoystick::handOnKnob() const {
+    return HintLayer->toLocal(JoystickLayer->toWorld(at(KnobRest))) + by(25, -40);
 }
 
 void DriveJoystick::block() {
@@ -68,6 +73,9 @@ void DriveJoystick::onTouchesEnded(const Touches&) {
         stopDriveSound();
     }
     if (Drive.releaseMode != RecentreWhenDriving) recentreKnob();
+    // A child who has only tapped the knob, or has stopped on the way, would have nothing to go by.
+    if (!Blocked && !HintLayer->HintHand->isRunningActions())
+        HintLayer->BlinkHint(handOnKnob(), SecondsUntilHandReturns);
     log("POSX*%0.0f,POSY*%0.0f", TouchPoint.x, TouchPoint.y);
 }
 
@@ -111,7 +119,7 @@ void DriveJoystick::stopDriveSound() {
 }
 
 void DriveJoystick::steer(void (DriveJoystick::*tick)(), bool isPulled) {
-    isPulled&& IsDriving ? schedule(tick, SteeringTick) : unschedule(tick);
+    (isPulled && IsDriving) ? schedule(tick, SteeringTick) : unschedule(tick);
 }
 
 void DriveJoystick::recentreKnob() { JoystickKnob->setPosition(at(KnobRest)); }

@@ -110,6 +110,7 @@ protected:
     bool IsDriveSoundPlaying = false;
 
 private:
+    Point handOnKnob() const;
     bool isOnJoystick(const Touches& touches) const;
     bool hasReached(const RoadEvent& event) const;
     void steer(void (DriveJoystick::*tick)(), bool isPulled);

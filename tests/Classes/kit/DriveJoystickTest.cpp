@@ -68,6 +68,23 @@ TEST_F(Driving, OnAWidePhoneTheWholeJoystickIsOnScreenUnderTheHand) {
     EXPECT_LT(distance(fingertip, sprite("joystick-ball.png")->worldPosition()), 10);
 }
 
+TEST_F(Driving, TheHandComesBackToAStandingVehicleButNotToABlockedOne) {
+    const Ref<Road> scene = open();
+    const Ref<Sprite> hand = sprite("Common_Indication_Hand.png");
+    const auto handShows = [&] {
+        return game->until(6, [&] { return hand->scaleX() > 0 && replay::canBeSeen(*hand); });
+    };
+    game->tap({911, 132});
+    EXPECT_FALSE(replay::canBeSeen(*hand));
+    EXPECT_TRUE(handShows());
+
+    pull({950, 132});
+    game->wait(3);
+    game->up();
+    ASSERT_EQ(scene->arrivals.size(), 1u);
+    EXPECT_FALSE(handShows());
+}
+
 TEST_F(Driving, SteeringKeepsToTheLane) {
     const Ref<Road> scene = open();
     pull({950, 132});
