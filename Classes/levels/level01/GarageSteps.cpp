@@ -107,7 +107,8 @@ void Phase1_View2_GarageView::letPipeGo() {
     showPanel();
     HintLayer->HideRoundHint();
     HintAnimation::setScalingEffect(Pump);
-    HintLayer->BlinkHint(LoosePipe->position());
+    // The pipe stays as it was left, so the fingertip goes to wherever its middle is now.
+    HintLayer->BlinkHint(LoosePipe->box().centre() + by(28, -42));
 }
 
 void Phase1_View2_GarageView::bendPipe() {

@@ -19,8 +19,7 @@ void Phase1_View2_GarageView::truckArrives() {
 // Keeps the rope taut between the truck's winch and the car.
 void Phase1_View2_GarageView::Update() {
     const Point span = Pulley->worldPosition() - TowRope->worldPosition();
-    stretchRope(*TowRope, span, isIphone5 ? 1.265f : isIphone ? 1.24f : 1 / 1.7f);
-    if (isPhone()) TowRope->setRotation(bearing(span) - 267);
+    stretchRope(*TowRope, span, 1 / Truck->scaleX());
     Pulley->setRotation(bearing(span) - (isIphone5 ? 260 : isIphone ? 270 : 265));
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr Point HookHome{-340, 120};
 constexpr float RopeReach = 100;
+/// The ring's box reaches up over the hanging hook, so the rope must be drawn out this far before the ring counts.
+constexpr float ShortestPull = 80;
 
 }  // namespace
 
@@ -124,7 +126,7 @@ void Phase1_View1_CarMove::TruckBreak() {
         Car->setAnimation(MainTrack, "Tyre_Puncture_Car_Stand", Once);
     } else {
         towState_ = Tow::LadderOffered;
-        HintLayer->BlinkHint(Truck->toWorld(Hook->position() + (isPhone() ? by(75, -120) : Point{40, -80})));
+        HintLayer->BlinkHint(Truck->toWorld(Hook->position() + Point{40, -80}));
     }
 }
 
@@ -150,9 +152,7 @@ void Phase1_View1_CarMove::onTouchesBegan(const Touches& touches) {
 
 void Phase1_View1_CarMove::onTouchesMoved(const Touches& touches) {
     DriveJoystick::onTouchesMoved(touches);
-    if (towState_ != Tow::HookHeld) return;
-    pullHook(touches.front().location);
-    if (TowRing->holds(touches.front().location)) winchCarUp();
+    if (towState_ == Tow::HookHeld) pullHook(touches.front().location);
 }
 
 void Phase1_View1_CarMove::onTouchesEnded(const Touches& touches) {
@@ -172,10 +172,15 @@ void Phase1_View1_CarMove::OpenTrolly() {
 
 void Phase1_View1_CarMove::pullHook(Point finger) {
     const Point span = finger - TowRope->worldPosition();
-    if (distance({}, span) >= RopeReach) return dropHook();
-    Hook->setPosition(Truck->toLocal(finger));
-    stretchRope(*TowRope, span, isPhone() ? 2.25f : 1);
-    log("%f", distance({}, span) / TowRope->contentSize().width);
+    const float length = distance({}, span);
+    if (length < RopeReach) {
+        Hook->setPosition(Truck->toLocal(finger));
+        stretchRope(*TowRope, span);
+        log("%f", TowRope->scaleX());
+    } else {
+        dropHook();
+    }
+    if (length >= ShortestPull && TowRing->holds(finger)) winchCarUp();
 }
 
 void Phase1_View1_CarMove::dropHook() {
