@@ -6,7 +6,6 @@
 namespace {
 
 constexpr Point BonnetOnScreen{218, 468};
-constexpr unsigned CueRepeats = 50;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void Phase3_View2_GarageView::addBonnetSteps() {
                  .backStep = 2});
     }
     addStep({.step = 2, .onTouchOn = [this] { showPanel(); }});
-    addStep({.step = 4, .onTouchOn = [this] { cueParts(CueRepeats, 4); }, .nextStep = 2});
+    addStep({.step = 4, .onTouchOn = [this] { cueParts(4); }, .nextStep = 2});
 }
 
 void Phase3_View2_GarageView::knockBonnetOff() {
@@ -50,12 +49,10 @@ void Phase3_View2_GarageView::knockBonnetOff() {
         part.button->run(after(wait, moveBy(0.5f, by(-500, 0))));
         wait += 0.2f;
     }
-    cueParts(Forever, 4);
+    cueParts(4);
 }
 
-void Phase3_View2_GarageView::cueParts(unsigned repeats, float wait) {
-    schedule(&Self::Bonate_Indication, 2.5f, repeats, wait);
-}
+void Phase3_View2_GarageView::cueParts(float wait) { schedule(&Self::Bonate_Indication, 2.5f, Forever, wait); }
 
 void Phase3_View2_GarageView::Bonate_Indication() {
     if (partCues_ == 0) playSound("SELECT THE CORRECT BODY PART .mp3");
@@ -64,6 +61,8 @@ void Phase3_View2_GarageView::Bonate_Indication() {
 
 void Phase3_View2_GarageView::pickUpPart(Part& part) {
     pickedPart_ = &part;
+    // If it is still sliding in, the rest of the slide would add to its way home.
+    HintAnimation::StopScalingEffect(part.button);
     unschedule(&Self::Bonate_Indication);
     playSound("Tap button.mp3");
     hidePanel();
@@ -75,7 +74,7 @@ void Phase3_View2_GarageView::letPartGo(Part& part) {
     HintLayer->HideRoundHint();
     setTouchOff();
     part.button->run(sequence(moveTo(0.3f, part.home), changeZ(10), touchOn()));
-    cueParts(CueRepeats, 2);
+    cueParts(2);
 }
 
 void Phase3_View2_GarageView::tryPartOn(Part& part) {

@@ -4,6 +4,7 @@
 Phase3_View2_GarageView::Phase3_View2_GarageView() : LevelScene(3) {
     GarageCommon = addChild(Garage_View_Common::create());
     arrange(*GarageCommon->RepairManSkeleton, at(2030, 200), {.scale = 0.48f});
+    GarageCommon->WheelStand->setVisible(false);  // the bonnets are offered where it stands
     addParticleLayer(1000);
     addHintLayer(20);
 
@@ -66,7 +67,8 @@ void Phase3_View2_GarageView::buildPartButtons() {
 void Phase3_View2_GarageView::buildPainting() {
     const Point belowScreen = by(0, -500);
     for (int number = 1; Paint & paint : paints_) {
-        const float x = 100 + 120 * (number - 1);
+        // The row fills the screen, so it too stays where it is on a wide phone.
+        const float x = 100 + 120 * (number - 1) - I5_Width;
         paint = {.bucketBack = addSprite(GarageCommon, numbered("ph3_garage_bucket%d_part02.png", number),
                                          at(x, 116) + belowScreen),
                  .brush = addSprite(GarageCommon, numbered("ph3_garage_brush0%d.png", number), at(x, 184) + belowScreen,

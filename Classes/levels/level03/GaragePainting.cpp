@@ -44,7 +44,7 @@ void Phase3_View2_GarageView::Bonat_Render_Create() {
     cueBrushes();
 }
 
-void Phase3_View2_GarageView::cueBrushes() { schedule(&Self::Brush_Indication, 2.5f, 50, 2); }
+void Phase3_View2_GarageView::cueBrushes() { schedule(&Self::Brush_Indication, 2.5f, Forever, 2); }
 
 void Phase3_View2_GarageView::Brush_Indication() {
     if (!std::exchange(hasAskedToPaint_, true)) playSound("NEED TO PAINT IT .mp3");
@@ -56,7 +56,7 @@ void Phase3_View2_GarageView::pickUpBrush(int number) {
     playSound("Tap button.mp3");
     hidePanel();
     HintLayer->RoundHint(at(716, 464));
-    paints_[number - 1].brush->stopAllActions();
+    HintAnimation::StopScalingEffect(paints_[number - 1].brush);
     paints_[number - 1].brush->setZOrder(11);
     if (number != pickedBrush_) startColour(number);
 }
@@ -125,7 +125,8 @@ void Phase3_View2_GarageView::completeColour() {
     putBrushBack();
     if (pickedBrush_ == RightColour) return finishPainting();
 
-    // A reminder of the right colour.
+    // A reminder of the right colour, and the brushes are on offer again.
+    cueBrushes();
     run(after(0.5f, sound("Dr. Zopple memory pop up window.mp3", 1)));
     ColourPopup->stopAllActions();
     ColourPopup->run(after(0.5f, resizeTo(0.2f, 1), delay(2), scaleTo(0.2f, 0)));

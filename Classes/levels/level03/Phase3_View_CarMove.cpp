@@ -26,7 +26,7 @@ Phase3_View_CarMove::Phase3_View_CarMove() : LevelScene(3, WithAdvertisement) {
     addPanel(1000);
     if (isIphone5) setX(44);
 
-    playLoop("morning bird Ambiance.mp3");
+    birdsId_ = playLoop("morning bird Ambiance.mp3");
     playSound("AW THE LITTLE BUS IS HERE.mp3");
 }
 
@@ -53,12 +53,18 @@ void Phase3_View_CarMove::buildForeground() {
                             {"Phase2_view1_tree.png", {3000, 384}, {.hidden = true}}});
 }
 
+void Phase3_View_CarMove::onTouchesEnded(const Touches& touches) {
+    TouchPoint = RoadLayer->toLocal(touches.front().location);  // the log gives places on the road
+    DriveJoystick::onTouchesEnded(touches);
+}
+
 // ---- The first pass
 
 void Phase3_View_CarMove::stopAtBarriers() {
     block();
     stopSteering();
     stopScrolling();
+    stopSound(DriveSoundId);
     DriveSoundId = playLoop("Car sound 02.mp3");
     playSound("bus horn.mp3");
     Bus->setAnimation(MainTrack, "Break_EB", Once);
@@ -87,6 +93,7 @@ void Phase3_View_CarMove::PlayAnim() {
 }
 
 void Phase3_View_CarMove::ViewDone() {
+    stopSound(DriveSoundId);
     playSound("Bus accident.mp3");
     run(sequence(say("AW THE BUS DASH WITH THE ROCK .mp3", 2.5f),
                  say("NEED TO GO TO THE DR.OLVO'S GARAGE IMMIDIATELY .mp3", 3)));
@@ -99,13 +106,13 @@ void Phase3_View_CarMove::ViewDone() {
 
 void Phase3_View_CarMove::keepToTheRoad() {
     block();
+    stopSteering();  // or it would pull against the move to the lower lane
     playSound("bus horn.mp3");
     Bus->run(moveTo(2, at(350, 155)));
 }
 
 void Phase3_View_CarMove::driveOff() {
     Blocked = Leaving;
-    stopSteering();
     stopScrolling();
     Bus->run(moveBy(4, by(1270, 0)));
     scheduleOnce(&Self::ViewComplete, 4);
@@ -113,12 +120,14 @@ void Phase3_View_CarMove::driveOff() {
 
 void Phase3_View_CarMove::ViewComplete() {
     if (!isComplete) {
+        stopSound(birdsId_);  // the second pass starts its own
         changeScene([] {
             isComplete = true;
             return Phase3_View2_GarageView::scene();
         });
         return;
     }
+    stopDriveSound();
     addParticleLayer(10000);
     bigBurst();
     SettingLayer->Next_Button_Highlight();

@@ -16,6 +16,7 @@ private:
     void buildRoad();
     void buildForeground();
     void onScroll() override { log("%f", RoadLayer->x()); }
+    void onTouchesEnded(const Touches& touches) override;
 
     // The first pass.
     void stopAtBarriers();
@@ -32,4 +33,5 @@ private:
     Ref<Layer> RoadLayer, FrontLayer;
     Ref<SkeletonAnimation> Bus;
     Ref<Sprite> Blast;
+    EffectId birdsId_ = 0;
 };

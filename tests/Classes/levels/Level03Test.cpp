@@ -1,18 +1,24 @@
 #include "levels/level03/Phase3_View2_GarageView.h"
+#include "levels/level03/Phase3_View_CarMove.h"
 #include "support/GameTest.h"
 #include "support/PixelTest.h"
 
 namespace {
 
 struct Level03 : GameTest {
-    void playUntilThePartsAreOffered(replay::Options options) {
+    void playUntilThePartsAreOffered(replay::Options options, double sinceTheTap = 3.5) {
         relaunch(std::move(options));
         openLayer<Phase3_View2_GarageView>();
         game->wait(31);
         tap(*sprite("ph1_grage_SwtichUp_Button.png"));
         game->wait(4);
         tap(*sprite("Indication2.png"));
-        game->wait(3.5);
+        game->wait(sinceTheTap);
+    }
+
+    bool pulses(const std::string& picture) {
+        const Ref<Sprite> thing = sprite(picture);
+        return game->until(120, [&] { return thing->scaleX() > 1.05f; });
     }
 
     Color colorAt(Point point) { return game->frame().at(point.x, 768 - point.y); }
@@ -44,6 +50,49 @@ TEST_F(Level03, OnAWidePhoneTheTopPartIsPickedUpRatherThanNextPressed) {
     const Point middle = sprite("ph3_garage_bus_bonet01_button.png")->worldPosition();
     game->drag(middle + Point{0, 30}, {262, 468});
     EXPECT_EQ(traced("NO THAT'S A WRONG 1"), 1);
+}
+
+TEST_F(Level03, APartThatIsTappedWhileItSlidesInStillEndsInItsPlace) {
+    playUntilThePartsAreOffered({}, 2.25);
+    const Ref<Sprite> part = sprite("ph3_garage_bus_bonet01_button.png");
+    game->down({part->box().x + 5, 620});
+    game->up();
+    game->wait(1);
+    EXPECT_EQ(traced("sound Tap button"), 2) << "the lift switch, and the part";
+    EXPECT_LT(distance(part->position(), {872, 658}), 1);
+}
+
+TEST_F(Level03, TheCuesOutlastALongPauseAndAWrongColour) {
+    playUntilThePartsAreOffered({});
+    game->tap({890, 315});
+    game->wait(200);
+    EXPECT_TRUE(pulses("ph3_garage_bus_bonet03_button.png"));
+    game->drag({890, 315}, {218, 468});
+    game->wait(4);
+
+    game->down({110, 220});
+    for (const Point point : {Point{756, 554}, {705, 570}, {795, 590}, {770, 480}}) game->move(point, 0.4);
+    game->up();
+    game->wait(200);
+    ASSERT_EQ(traced("sound Dr. Zopple memory pop up"), 2) << "the accident, and the right colour";
+    EXPECT_TRUE(pulses("ph3_garage_brush03.png"));
+}
+
+TEST_F(Level03, TheBusKeepsToTheLowerLaneOnItsSecondDriveEvenIfTheKnobWasUp) {
+    isComplete = true;
+    openLayer<Phase3_View_CarMove>();
+    game->down({908, 134});
+    game->move({960, 200}, 0.3);
+    ASSERT_TRUE(game->until(6, "bus horn"));
+    game->wait(3);
+    EXPECT_NEAR(replay::find<SkeletonAnimation>()->y(), 155, 1);
+}
+
+TEST_F(Level03, OnlyTheBirdsAreStillHeardAtTheEnd) {
+    game->level(3);
+    ASSERT_TRUE(game->toddler(3600));
+    EXPECT_EQ(traced("stop Car sound 02"), traced("loop Car sound 02"));
+    EXPECT_EQ(traced("loop morning bird") - traced("stop morning bird"), 1);
 }
 
 }  // namespace
