@@ -55,9 +55,12 @@ void Phase4_View2_Make_Car::buildHall() {
         addSprite(AssemblyStrip, numbered("Ph4_V2_Ipad_Grill%d.png", bay), middle, {.z = 1});
     }
 
-    FrontMechanic = addSkeleton(AssemblyStrip, "front_view", at(411, 504), {.scale = 0.37f});
+    // Up on the gallery he is small enough to pass under the panel's buttons.
+    constexpr float FarOff = 0.28f;
+    FrontMechanic = addSkeleton(AssemblyStrip, "front_view", at(411, 504), {.scale = FarOff});
     FrontMechanic->setAnimation(MainTrack, "front_look_idle_wait", Loop);
-    WalkingMechanic = addSkeleton(AssemblyStrip, "sad_view", at(411, 504), {.scale = {-0.37f, 0.37f}, .hidden = true});
+    WalkingMechanic =
+        addSkeleton(AssemblyStrip, "sad_view", at(411, 504), {.scale = {-FarOff, FarOff}, .hidden = true});
     WalkingMechanic->setAnimation(MainTrack, "walk_EB", Loop);
 
     addStrip(AssemblyStrip, "Ph4_V2_Crane_Main_Grill.png", {0, 2048, 4096}, 740, 3);
@@ -153,6 +156,8 @@ void Phase4_View2_Make_Car::buildPaintShop() {
         addSprite(BareCar, partPicture(FirstTyre), hub, {.z = 100});
         PaintedCarWheels.push_back(addSprite(PaintBody, partPicture(FirstTyre), hub, {.z = 100}));
     }
+
+    TestDriver = addSprite(PaintBody, "phase4_Test_Driver.png", {324, 169}, {.opacity = 0});
 
     for (int colour = 1; colour <= ColourCount; ++colour) {
         Buckets[colour] = addSprite(AssemblyStrip, numbered("phase4_Bucket_%d_Back.png", colour),

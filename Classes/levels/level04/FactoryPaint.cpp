@@ -7,6 +7,8 @@ constexpr Point ToolHome{226, 120};
 /// The car is done at the first stroke that finds this much paint on it.
 constexpr int EnoughPaint = 200;
 constexpr int PaintPerStroke = 2;
+/// The mechanic's size once he has come down from the gallery.
+constexpr float CloseBy = 0.37f;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ void Phase4_View2_Make_Car::addPaintSteps() {
 
 void Phase4_View2_Make_Car::StartColor() {
     playSFX(19);
+    HintAnimation::setScalingEffect(ColourTool);
     ColourTool->run(easeElasticOut(moveTo(1, at(ToolHome)), 2));
     HintAnimation::setScalingEffect(Buckets[PaintColour]);
     PaintPhase = Painting;
@@ -42,14 +45,18 @@ void Phase4_View2_Make_Car::grabTool() {
     hidePanel();
     PlayAnim(LooksAtPart);
     ToolGrabbed = true;
+    HintAnimation::StopScalingEffect(ColourTool);
     playSound("Tap button.mp3");
 }
 
-// The brush stays where it is let go, unless that is at an edge, where the child could not get hold of it again.
+// The brush stays where it is let go and asks to be taken again. From where that would go wrong, it goes home: off the
+// screen, under the panel's buttons, or on the buckets, where a touch would wipe the paint off.
 void Phase4_View2_Make_Car::letToolGo() {
     ToolGrabbed = false;
-    const bool isInReach = area(0, 0, DesignSize.width, DesignSize.height).contains(ColourTool->box().centre());
-    if (PaintPhase == Painting && !isInReach && !ColourTool->isRunningActions()) ColourTool->setPosition(at(ToolHome));
+    if (PaintPhase != Painting) return;
+    if (!area(0, 150, DesignSize.width, 500).contains(ColourTool->box().centre()))
+        ColourTool->setPosition(at(ToolHome));
+    HintAnimation::setScalingEffect(ColourTool);
 }
 
 void Phase4_View2_Make_Car::chooseColour(int colour) {
@@ -102,6 +109,7 @@ void Phase4_View2_Make_Car::StartCar() {
 // The car rolls to the end of the line and down the ramp.
 void Phase4_View2_Make_Car::leaveTheLine() {
     StartCar();
+    TestDriver->run(fadeIn(0.3f));
     FrontMechanic->clearTracks();
     perform(*FrontMechanic, {"jump_2", "jump_2", "jump_2"});
     FrontMechanic->run(after(9, moveTo(3, at(-200, 0))));
@@ -115,6 +123,8 @@ void Phase4_View2_Make_Car::leaveTheLine() {
 // The car stops, and the mechanic walks up to see it off.
 void Phase4_View2_Make_Car::setCar() {
     showMechanicWalking(true);
+    resize(*FrontMechanic, CloseBy);
+    resize(*WalkingMechanic, {-CloseBy, CloseBy});
     FrontMechanic->run(sequence(place(at(3600, 150)), moveBy(4, by(650, 0)), show()));
     WalkingMechanic->run(sequence(place(at(3600, 150)), moveBy(4, by(650, 0)), hide()));
     for (const Ref<Sprite>& wheel : PaintedCarWheels) wheel->stopAllActions();

@@ -157,7 +157,7 @@ private:
     std::size_t DotIndex = 0;
 
     // The paint. The opacity of `PaintBody` is how much of it is on.
-    Ref<Sprite> BareCar, PaintBody, ColourTool;
+    Ref<Sprite> BareCar, PaintBody, ColourTool, TestDriver;
     Sprites PaintedCarWheels;
     Numbered<Ref<Sprite>, ColourCount> Buckets;
     PaintState PaintPhase = Unpainted;

@@ -161,10 +161,15 @@ TEST_F(Factory, TheBrushCannotBeLostAndTheHundredAndFirstStrokeFinishesThePaint)
         game->up();
     };
 
-    game->drag(brush->box().centre(), {1, 767}, 0);
-    EXPECT_EQ(brush->position(), (Point{226, 120}));
+    EXPECT_TRUE(brush->isRunningEndlessAction());
+    const Point offScreen{1, 400}, underThePanel{180, 630}, onTheBuckets{500, 30};
+    for (const Point badPlace : {offScreen, underThePanel, onTheBuckets}) {
+        game->drag(brush->box().centre(), badPlace, 0);
+        EXPECT_EQ(brush->position(), (Point{226, 120})) << badPlace.x;
+    }
 
     rub(30);
+    EXPECT_TRUE(brush->isRunningEndlessAction()) << "it asks to be taken again";
     tap(*sprite("phase4_Bucket_1_Back.png"));
     EXPECT_EQ(paint->opacity(), 60) << "the colour in use is not chosen again";
     tap(*sprite("phase4_Bucket_8_Back.png"));
@@ -173,6 +178,20 @@ TEST_F(Factory, TheBrushCannotBeLostAndTheHundredAndFirstStrokeFinishesThePaint)
     EXPECT_EQ(paint->opacity(), 200);
     rub(1);
     EXPECT_EQ(paint->opacity(), 255);
+    EXPECT_FALSE(brush->isRunningEndlessAction());
+
+    const Ref<Sprite> driver = sprite("phase4_Test_Driver.png");
+    EXPECT_EQ(driver->opacity(), 0);
+    game->wait(2.5);
+    EXPECT_EQ(driver->opacity(), 255) << "the car does not leave by itself";
+}
+
+TEST_F(Factory, TheMechanicStaysClearOfThePanel) {
+    open();
+    fit({1, 2, 18, 3, 4});
+    fireLaser();
+    const Rect mechanic = replay::screenBox(*replay::find<SkeletonAnimation>());
+    for (const auto& button : replay::panelButtons()) EXPECT_LT(mechanic.top(), replay::screenBox(*button).y + 5);
 }
 
 TEST_F(Factory, AWidePhoneShowsNoScrapLeftAtItsEdge) {
