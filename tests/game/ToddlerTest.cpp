@@ -13,7 +13,7 @@ using testing::IsEmpty;
 constexpr double Patience = 3600;
 
 struct Toddler : GameTest, testing::WithParamInterface<int> {
-    /// Voice lines that were stopped on their own, rather than along with every other sound.
+    /// Voice lines that were stopped on their own, rather than along with every other sound or by the child's touch.
     std::vector<std::string> linesCutShort() const {
         std::set<std::string> spoken;
         const auto table = nlohmann::json::parse(std::ifstream(VOICE_LINES));
@@ -21,11 +21,13 @@ struct Toddler : GameTest, testing::WithParamInterface<int> {
 
         std::vector<std::string> cut;
         for (const replay::TraceLine& line : game->trace()) {
-            const auto isSilencedToo = [&](const replay::TraceLine& other) {
-                return other.seconds == line.seconds && other.event == "stop" && !spoken.contains(other.detail);
+            const auto explainsIt = [&](const replay::TraceLine& other) {
+                const bool isSilencedToo = other.event == "stop" && !spoken.contains(other.detail);
+                const bool isTouch = other.event == "sound" && other.detail == "Tap button.mp3";
+                return other.seconds == line.seconds && (isSilencedToo || isTouch);
             };
             if (line.event == "stop" && spoken.contains(line.detail) &&
-                std::ranges::none_of(game->trace(), isSilencedToo)) {
+                std::ranges::none_of(game->trace(), explainsIt)) {
                 cut.push_back(line.text());
             }
         }
