@@ -11,6 +11,9 @@ namespace {
 constexpr Point Places[] = {{380, 530}, {630, 530}, {880, 530}, {380, 310}, {630, 310}, {880, 310}};
 constexpr int LevelsPerPage = std::size(Places);
 
+/// The board reaches to the screen's right edge, so it stays put when the rest shifts on a wide phone.
+Point onBoard(Point design) { return at(design) - wideShift(); }
+
 /// Lets the screen see the finger as well, so that the burst of a pick appears under it.
 struct LevelMenu : Menu {
     using Menu::Menu;
@@ -56,19 +59,19 @@ void Level_Screen::addBoard() {
     };
     const Page page = pageOf(Running_View);
 
-    addSprite(this, "QV_Level_Popup_Bg.png", at(625, 418), {.scale = {1, 1.2f}});
+    addSprite(this, "QV_Level_Popup_Bg.png", onBoard({625, 418}), {.scale = {1, 1.2f}});
     for (int level = 1; level <= LevelCount; ++level) {
         const Button button = addButton<LevelMenu>(this, itemFor(numbered("QV_Level_level%d.png", level), level),
-                                                   at(Places[(level - 1) % LevelsPerPage]));
+                                                   onBoard(Places[(level - 1) % LevelsPerPage]));
         if (pageOf(level) != page) {
             button.item->setScale(0);
             button.menu->setTouchEnabled(false);
         }
         levels_.push_back(button);
     }
-    add(this, Label::create("Select view", "Arial Rounded MT Bold", 35), at(627, 730))->setColor(Black);
-    next_ = addButton(this, itemFor("QV_Level_Next.png", NextTag), at(730, 150));
-    previous_ = addButton(this, itemFor("QV_Level_Prev.png", PreviousTag), at(530, 150));
+    add(this, Label::create("Select view", "Arial Rounded MT Bold", 35), onBoard({627, 730}))->setColor(Black);
+    next_ = addButton(this, itemFor("QV_Level_Next.png", NextTag), onBoard({730, 150}));
+    previous_ = addButton(this, itemFor("QV_Level_Prev.png", PreviousTag), onBoard({530, 150}));
     setArrowsFor(page);
 }
 

@@ -58,6 +58,14 @@ TEST_F(LevelScreenTest, TheArrowsTurnThePageAndNoButtonReactsMeanwhile) {
     EXPECT_EQ(levelsThat(replay::canBeSeen), firstPage);
 }
 
+TEST_F(LevelScreenTest, OnAWidePhoneTheBoardKeepsItsRightFrame) {
+    relaunch({.frame = WidePhone});
+    openLayer<Level_Screen>();
+    const Rect board = replay::screenBox(*sprite("QV_Level_Popup_Bg.png"));
+    EXPECT_NEAR(board.right(), 1024, 2);
+    EXPECT_NEAR(replay::screenBox(*tile(2)).centre().x, board.centre().x, 10);
+}
+
 TEST_F(LevelScreenTest, APlaceMeansTheLevelOfThePageShown) {
     Running_View = 7;
     openLayer<Level_Screen>();
