@@ -44,6 +44,17 @@ TEST_F(MainMenuTest, ASwitchThatIsOffStaysOffWhenTheMenuIsBuiltAgain) {
     EXPECT_EQ(Audio::shared().effectsVolume(), 0);
 }
 
+TEST_F(MainMenuTest, TheCarRollsInAndBrakesOnlyAsItArrives) {
+    const auto isPlaying = [](const std::string& animation) {
+        return std::ranges::any_of(replay::findAll<SkeletonAnimation>(),
+                                   [&](const auto& rig) { return rig->currentAnimation(1) == animation; });
+    };
+    game->wait(2.5);
+    EXPECT_TRUE(isPlaying("Run_EB"));
+    game->wait(0.5);
+    EXPECT_TRUE(isPlaying("break_EB"));
+}
+
 TEST_F(MainMenuTest, OnAWidePhoneTheEdgeButtonsAreWhollyOnScreen) {
     relaunch({.frame = WidePhone});
     game->wait(2);
