@@ -147,6 +147,7 @@ void Phase9_View2_GarageView::finishWeld() {
     playSound("VERY WELL DONE.mp3");
     WeldBar->removeFromParent();
     WeldedSeam->setVisible(true);
+    FuelTank->setImage("phase9_garage_carpetrol-tank_welded.png");
     WeldTorch->setPosition(Parked);
     burstAt(WeldedSeam->position());
     fadeCloseUpOut(1.5f);

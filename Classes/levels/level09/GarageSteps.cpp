@@ -8,12 +8,22 @@ constexpr Point Filler{215, 346};
 
 }  // namespace
 
+// Each ring here stays unseen until the work before it is over. A tap that came sooner would raise the tank through the
+// body, open the lid in mid-air, or shut it while the fuel flows.
+void Phase9_View2_GarageView::addRingStep(int step, WorkStep::Script onHit) {
+    addStep({.step = step,
+             .handler = Began,
+             .guards = [this] { return ring()->opacity() > 0; },
+             .hitTest = touchesRing(),
+             .onHit = std::move(onHit),
+             .nextStep = step + 1});
+}
+
 // ---- The body and the tank
 
 void Phase9_View2_GarageView::addTankSteps() {
-    addStep({.step = 1, .handler = Began, .hitTest = touchesRing(), .onHit = [this] { raiseTank(); }, .nextStep = 2});
-    addStep(
-        {.step = 12, .handler = Began, .hitTest = touchesRing(), .onHit = [this] { putTankBack(); }, .nextStep = 13});
+    addRingStep(1, [this] { raiseTank(); });
+    addRingStep(12, [this] { putTankBack(); });
 }
 
 void Phase9_View2_GarageView::offerDownSwitch(float wait) {
@@ -111,8 +121,7 @@ void Phase9_View2_GarageView::putBackTool(const Ref<Sprite>& tool, Point home) {
 // ---- The fuel
 
 void Phase9_View2_GarageView::addFuelSteps() {
-    addStep(
-        {.step = 14, .handler = Began, .hitTest = touchesRing(), .onHit = [this] { openFuelLid(); }, .nextStep = 15});
+    addRingStep(14, [this] { openFuelLid(); });
     for (const int step : {15, 17}) addStep({.step = step, .onTouchOn = [this] { offerNozzle(); }, .nextStep = 16});
     addStep({.step = 16,
              .handler = Began,
@@ -126,8 +135,7 @@ void Phase9_View2_GarageView::addFuelSteps() {
              .onHit = [this] { fillTank(); },
              .nextStep = 18,
              .onRelease = [this] { putBackTool(FuelNozzle, NozzleHome); }});
-    addStep(
-        {.step = 18, .handler = Began, .hitTest = touchesRing(), .onHit = [this] { closeFuelLid(); }, .nextStep = 19});
+    addRingStep(18, [this] { closeFuelLid(); });
 }
 
 void Phase9_View2_GarageView::openFuelLid() {

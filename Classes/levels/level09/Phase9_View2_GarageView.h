@@ -50,6 +50,7 @@ private:
     void View_Complete();
 
     // GarageSteps.cpp
+    void addRingStep(int step, WorkStep::Script onHit);
     void addTankSteps();
     void offerDownSwitch(float wait);
     Ref<Node> liftLoad() const override { return nullptr; }

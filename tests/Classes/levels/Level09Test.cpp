@@ -11,6 +11,26 @@ struct Level09 : GameTest {
         return nullptr;
     }
 
+    /// Taps a ring's place before the ring shows, which must go unheard, and again when it does.
+    void tapEarlyThenInTime(Point place, const std::string& answer) {
+        const int answers = traced(answer);
+        game->wait(1);
+        game->tap(place);
+        EXPECT_EQ(traced(answer), answers) << answer;
+        game->wait(4.5);
+        game->tap(place);
+        EXPECT_EQ(traced(answer), answers + 1) << answer;
+    }
+
+    void hammerAndLightTheTorch() {
+        game->wait(8);
+        game->drag({871, 257}, {423, 195});
+        game->wait(10);
+        game->drag({902, 211}, {600, 85});
+    }
+
+    static constexpr Point DownSwitch{114, 462}, OnTorch{640, 315};
+
     void moveAbout(Point point, int times) {
         for (int move = 1; move <= times; ++move) game->move(point + Point{0, move % 2 * 5.f});
     }
@@ -34,16 +54,13 @@ TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
 }
 
 TEST_F(Level09, TheWeldTakes125MovesAndPausesUntilTheTorchIsTakenAgain) {
-    constexpr Point OnTorch{640, 315}, BesideTorch{100, 100};
+    constexpr Point BesideTorch{100, 100};
     openLayer<Phase9_View2_GarageView>();
     game->wait(28);
-    game->tap({114, 462});
+    game->tap(DownSwitch);
     game->wait(5);
     game->tap({241, 287});
-    game->wait(8);
-    game->drag({871, 257}, {423, 195});
-    game->wait(10);
-    game->drag({902, 211}, {600, 85});
+    hammerAndLightTheTorch();
     ASSERT_EQ(traced("loop gas welding"), 1);
 
     for (const auto& [point, moves] : {std::pair{OnTorch, 100}, {BesideTorch, 50}}) {
@@ -56,6 +73,29 @@ TEST_F(Level09, TheWeldTakes125MovesAndPausesUntilTheTorchIsTakenAgain) {
     EXPECT_EQ(traced("stop gas welding"), 0);
     moveAbout(OnTorch, 1);
     EXPECT_EQ(traced("stop gas welding"), 1);
+}
+
+TEST_F(Level09, ARingTakesNoTapUntilTheWorkBeforeItIsOver) {
+    openLayer<Phase9_View2_GarageView>();
+    const Ref<Sprite> tank = sprite("phase9_garage_carpetrol-tank.png");
+    game->wait(28);
+    game->tap(DownSwitch);
+    tapEarlyThenInTime({241, 287}, "sound open tank window pop up");
+
+    hammerAndLightTheTorch();
+    game->down(OnTorch);
+    moveAbout(OnTorch, 125);
+    game->up();
+    tapEarlyThenInTime({307, 489}, "sound tank put");
+    EXPECT_EQ(tank->imageName(), "phase9_garage_carpetrol-tank_welded.png");
+
+    game->wait(4);
+    game->tap(DownSwitch);
+    tapEarlyThenInTime({215, 346}, "sound fuel lead open");
+
+    game->wait(1);
+    game->drag({109, 154}, {95, 286});
+    tapEarlyThenInTime({165, 346}, "sound fuel lead close");
 }
 
 }  // namespace
