@@ -1,8 +1,6 @@
 // What stands in each view of level 10.
-#include <span>
-
-#include "engine/graphics/ColorLayer.h"
 #include "kit/SkyLayer.h"
+#include "kit/Yards.h"
 #include "levels/level10/Phase10_Machine_Maker.h"
 
 namespace {
@@ -11,75 +9,12 @@ constexpr int VehicleZ = 50;
 
 constexpr Point View2Food[] = {{410, 190}, {432, 168}, {468, 185}, {490, 156}, {489, 211}, {627, 176}, {604, 161},
                                {643, 147}, {687, 158}, {689, 180}, {670, 212}, {776, 207}, {776, 164}, {803, 194}};
-constexpr Point View9Food[] = {{686, 246}, {724, 251}, {753, 261}, {736, 233}, {766, 221}, {849, 243}, {868, 252},
-                               {889, 242}, {948, 262}, {890, 215}, {954, 237}, {940, 221}, {986, 248}, {982, 267},
-                               {900, 268}, {913, 247}, {916, 229}, {816, 273}, {821, 252}, {803, 245}, {795, 228}};
-
-constexpr Scenery Chassis[] = {
-    {"ph11_cement_car_boy.png", {713, 372}, {}},
-    {"ph11_cement_car_wheel.png", {768, 244}, {}},
-    {"ph11_cement_car_wheel.png", {555, 244}, {}},
-    {"ph11_cement_car_wheel.png", {271, 244}, {}},
-    {"ph11_cement_car_wheel.png", {797, 220}, {.z = 5}},
-    {"ph11_cement_car_wheel.png", {576, 220}, {.z = 5}},
-    {"ph11_cement_car_wheel.png", {291, 220}, {.z = 5}},
-    {"ph11_cement_car_truck.png", {503, 322}, {.z = 3}},
-    {"ph11_cement_car_wheel_up_part.png", {576, 245}, {.z = 5}},
-    {"ph11_cement_car_wheel_up_part.png", {291, 245}, {.z = 5}},
-    {"ph11_cement_car_wheel_front_part.png", {789, 263}, {.z = 5}},
-};
-constexpr Scenery RearStand{"ph11_cement_car_backgate.png", {222, 308}, {.z = 4}};
-constexpr Scenery Drum{"ph11_cement_car_mainpart.png", {406, 410}, {.z = 5}};
-constexpr Scenery Pedestal{"ph11_cement_car_frontstand.png", {595, 329}, {.z = 6}};
-constexpr Scenery Funnel{"ph11_cement_car_yellowpart.png", {213, 328}, {.z = 7}};
-
-Ref<Sprite> addPart(Parent parent, const Scenery& part) {
-    return addSprite(parent, part.file, at(part.position), part.look);
-}
-
-/// The sky ends well above the bottom of the screen, and while two views cross-fade neither is opaque.
-void addBareGround(Node& scene) {
-    const Ref<ColorLayer> ground = scene.addChild(ColorLayer::create({243, 220, 184, 255}), -1);
-    ground->setContentSize({My_ScreenSize.width, at(0, 264).y});
-    ground->setPosition(Point{} - wideShift());
-}
-
-void addBackground(Parent view, const char* file, const char* widePhoneFile, int z = 0) {
-    const Ref<Sprite> background = addSprite(view, isIphone5 ? widePhoneFile : file, at(512, 384), {.z = z});
-    if (isIphone5) background->setScale(1);
-}
 
 Ref<SkeletonAnimation> addLooping(Parent parent, const char* rig, const char* animation, Point position,
                                   const Look& look) {
     const Ref<SkeletonAnimation> skeleton = addSkeleton(parent, rig, position, look);
     skeleton->setAnimation(MainTrack, animation, Loop);
     return skeleton;
-}
-
-Ref<ParticleSystem> addSmoke(Parent vehicle, Point stack, const char* file = "ChimniParticle.plist") {
-    return addParticles(vehicle, file, stack, {.scale = 0.3f});
-}
-
-void addTreesAndFood(Parent view, std::span<const Point> food) {
-    for (const Point foot : {at(674, 386), at(987, 362)}) {
-        addSprite(view, "phase11_view9_tree.png", foot, {.anchor = Point{0.5f, 0.1f}})
-            ->run(forever(rotateTo(2, -5), rotateTo(2, 0), rotateTo(2, 5), rotateTo(2, 0)));
-    }
-    addSprite(view, "phase11_view9_tree_2.png", at(839, 400), {.anchor = Point{0.5f, 0.2f}});
-    for (const Point grains : food) addSprite(view, "phase11_view2_food.png", at(grains), {.z = 20});
-}
-
-struct Bird {
-    const char* rig;
-    const char* idle;
-};
-
-constexpr Bird RoosterRig{"Rooster_Front_Side_Exp", "Ideal_EB"};
-constexpr Bird FrontHenRig{"front_hen_front", "idle"};
-constexpr Bird SideHenRig{"side hen", "IDAL"};
-
-Ref<SkeletonAnimation> addBird(Parent view, Bird bird, Point position, float scale) {
-    return addLooping(view, bird.rig, bird.idle, position, {.z = 50, .scale = scale});
 }
 
 }  // namespace
@@ -115,7 +50,8 @@ Phase10_Machine_Maker::Phase10_Machine_Maker() : LevelScene(10, WithAdvertisemen
 void Phase10_Machine_Maker::buildHenYard() {
     View2Layer = addLayer(this, {}, {.scale = 0});
     addBackground(View2Layer, "ph10_view2_bg_i-pad.png", "ph10_view2_bg_i-phone.png");
-    addTreesAndFood(View2Layer, View2Food);
+    addFarmTrees(View2Layer);
+    addHenFood(View2Layer, View2Food);
     addBird(View2Layer, RoosterRig, at(827, 194), 0.12f);
     FrontHen = addBird(View2Layer, FrontHenRig, at(462, 195), 0.14f);
     SideHen = addBird(View2Layer, SideHenRig, at(708, 173), 0.13f);
@@ -150,25 +86,22 @@ void Phase10_Machine_Maker::buildWorkshop() {
 
     // Every part starts at its place on the truck; the steps lift those away that the child is to fit.
     CarPartsLayer = addLayer(this, {}, {.z = 10, .scale = 0});
-    for (const Scenery& part : Chassis) addPart(CarPartsLayer, part);
+    addChassis(CarPartsLayer);
     GarbageTruckBody = addSprite(CarPartsLayer, "ph11_view8_dust_car_part1.png", at(344, 382), {.z = 5});
     TruckParts = {addSprite(CarPartsLayer, "ph11_view4_truck_part_1.png", at(384, 300), {.z = 4}),
                   addSprite(CarPartsLayer, "ph11_view4_truck_part_2.png", at(376, 419), {.z = 6}),
                   addSprite(CarPartsLayer, "ph11_view4_truck_part_3.png", at(609, 374), {.z = 5})};
-    BackGate = addPart(CarPartsLayer, RearStand);
-    MainPart = addPart(CarPartsLayer, Drum);
-    FrontStand = addPart(CarPartsLayer, Pedestal);
-    YellowPart = addPart(CarPartsLayer, Funnel);
+    const MixerParts mixer = addMixerParts(CarPartsLayer);
+    BackGate = mixer.rearStand;
+    MainPart = mixer.drum;
+    FrontStand = mixer.frontStand;
+    YellowPart = mixer.funnel;
 }
 
 void Phase10_Machine_Maker::buildFarm() {
     View9Layer = addLayer(this, {}, {.scale = 0});
-    addBackground(View9Layer, "phase11_view9_background.png", "phase11_view9_i-phone.png");
-    addTreesAndFood(View9Layer, View9Food);
-    addBird(View9Layer, RoosterRig, at(940, 252), 0.08f);
-    addBird(View9Layer, FrontHenRig, at(706, 259), 0.08f);
-    addBird(View9Layer, SideHenRig, at(841, 256), 0.08f);
-    addBird(View9Layer, SideHenRig, at(780, 236), 0.08f);
+    addFarmyard(View9Layer);
+    addFlock(View9Layer);
 }
 
 void Phase10_Machine_Maker::buildBuildingSite() {
@@ -180,19 +113,17 @@ void Phase10_Machine_Maker::buildBuildingSite() {
     addSmoke(CementCar_View12, {158, 263});
 
     const Ref<Layer> View12CarLayer = addLayer(View12Layer, at(32, 66), {.z = 3, .scale = 0.82f});
+    addChassis(View12CarLayer);
+    addMixerParts(View12CarLayer).funnel->setZOrder(9);  // the chute hangs in front of the rising cement
+    view12Mixer_ = View12CarLayer->children();
+    for (const Ref<Node>& part : view12Mixer_) part->setVisible(false);
+
     constexpr float Large = 1.18f;
     addScenery(View12CarLayer, {{"ph10_view12_cement_basket_shadow.png", {115, 131}, {.z = 2, .scale = Large}},
                                 {"ph10_view12_cement_basket_back.png", {115, 131}, {.z = 2, .scale = Large}},
                                 {"ph10_view12_cement_basket_up.png", {115, 131}, {.z = 100, .scale = Large}}});
     BasketCement =
         addSprite(View12CarLayer, "ph10_view12_cement_inside_basket.png", at(117, 145), {.z = 8, .scale = Large});
-
-    for (const Scenery& part : Chassis) view12Mixer_.push_back(addPart(View12CarLayer, part));
-    for (const Scenery& part : {RearStand, Drum, Pedestal, Funnel}) {
-        view12Mixer_.push_back(addPart(View12CarLayer, part));
-    }
-    view12Mixer_.back()->setZOrder(9);  // the chute hangs in front of the rising cement
-    for (const Ref<Sprite>& part : view12Mixer_) part->setVisible(false);
 
     CementTruckPicture =
         addSprite(View12CarLayer, "ph10_view12_cement_truck1.png", at(231, 464), {.z = 10, .scale = Large});

@@ -94,7 +94,7 @@ private:
     Ref<Sprite> DropProbe;
 
     /// The mixer at the building site as loose parts, which stand among those of the basket.
-    std::vector<Ref<Sprite>> view12Mixer_;
+    std::vector<Ref<Node>> view12Mixer_;
     Ref<Sprite> BasketCement, CementTruckPicture, CementPour;
 
     /// Whichever of the three drives is under way.

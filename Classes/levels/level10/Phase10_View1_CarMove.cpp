@@ -1,6 +1,7 @@
 #include "levels/level10/Phase10_View1_CarMove.h"
 
 #include "kit/SkyLayer.h"
+#include "kit/Yards.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ Phase10_View1_CarMove::Phase10_View1_CarMove(std::function<void()> onDone)
 void Phase10_View1_CarMove::buildDumper() {
     DumperSkeleton = addSkeleton(this, "Truck_1", at(454, 200), {.scale = 1.2f});
     DumperSkeleton->setSlotAlpha("phase10_Bac_sand", 0);
-    addParticles(DumperSkeleton, "Chiminparticle.plist", {97, 200}, {.scale = 0.3f});
+    addSmoke(DumperSkeleton, {97, 200}, "Chiminparticle.plist");
 
     UpPartFollower = SkeletonSprite::create("Phase10_dummy_up-part.png", DumperSkeleton);
     UpPartFollower->AttachBone("up part", 0, 0);

@@ -1,6 +1,7 @@
 #include "levels/level10/Phase10_View2_CementTruck.h"
 
 #include "kit/SkyLayer.h"
+#include "kit/Yards.h"
 
 Phase10_View2_CementTruck::Phase10_View2_CementTruck(std::function<void()> onDone)
     : DriveJoystick(10), onDone_(std::move(onDone)) {
@@ -10,8 +11,8 @@ Phase10_View2_CementTruck::Phase10_View2_CementTruck(std::function<void()> onDon
                            {"Phase10_cementTruck_bg1.png", {-1024, 384}, {.anchor = LeftMiddle, .flipped = true}},
                            {"Phase10_cementTruck_bg.png", {1024, 384}, {.anchor = LeftMiddle}},
                            {"Phase10_cementTruck_bg.png", {3072, 384}, {.anchor = LeftMiddle, .flipped = true}}});
-    const Ref<SkeletonAnimation> CementTruckSkeleton = addSkeleton(this, "cement truck", at(350, 200));
-    addParticles(CementTruckSkeleton, "Chiminparticle.plist", {158, 263}, {.scale = 0.3f});
+    const Ref<SkeletonAnimation> CementTruckSkeleton = addSkeleton(this, "cement truck", at(MixerOnTheRoad));
+    addSmoke(CementTruckSkeleton, {158, 263}, "Chiminparticle.plist");
     const Ref<Layer> TreeLayer = addLayer(this);
     addSprite(TreeLayer, "Phase2_view1_tree.png", at(1100, 484), {.anchor = LeftMiddle});
 

@@ -225,13 +225,13 @@ void Phase10_Machine_Maker::Show_View12() {
 
 void Phase10_Machine_Maker::Show_CemnetView12_Car() {
     playSound("YOU NEED TO MAKE THE CEMENT .mp3");
-    for (const Ref<Sprite>& part : view12Mixer_) part->setVisible(true);
+    for (const Ref<Node>& part : view12Mixer_) part->setVisible(true);
     Step = 30;
 }
 
 void Phase10_Machine_Maker::CementCar_GoesAway() {
     playSound("WOW YOUR CEMENT WILL HELP IN YOUR CONSTRUCTION .mp3");
-    for (const Ref<Sprite>& part : view12Mixer_) part->setVisible(false);
+    for (const Ref<Node>& part : view12Mixer_) part->setVisible(false);
     CementCar_View12->setVisible(true);
     perform(*CementCar_View12, {"Cement_Truck_Idel", "Cement_Truck_Run_Eb"}, Loop);
     CementCar_View12->run(after(1, moveBy(4, by(1000, 0)), say("great work .mp3", 2), hide()));

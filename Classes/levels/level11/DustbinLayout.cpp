@@ -4,27 +4,19 @@
 
 namespace {
 
-constexpr Point FarmFood[] = {{686, 246}, {724, 251}, {753, 261}, {736, 233}, {766, 221}, {849, 243}, {868, 252},
-                              {889, 242}, {948, 262}, {890, 215}, {954, 237}, {940, 221}, {986, 248}, {982, 267},
-                              {900, 268}, {913, 247}, {916, 229}, {816, 273}, {821, 252}, {803, 245}, {795, 228}};
-
 constexpr Point GarbagePieceHomes[] = {{88, 132},  {153, 196}, {302, 147}, {392, 244},
                                        {520, 160}, {634, 241}, {730, 150}};
 
 Ref<Layer> addView(Parent scene, const char* background, const char* wideBackground) {
     const Ref<Layer> view = addLayer(scene, {}, {.scale = 0});
-    addSprite(view, isIphone5 ? wideBackground : background, at(512, 384));
+    addBackground(view, background, wideBackground);
     return view;
 }
 
 /// The farm, the garbage and the street are one place.
-Ref<Layer> addFarmyard(Parent scene) {
-    const Ref<Layer> view = addView(scene, "phase11_view9_background.png", "phase11_view9_i-phone.png");
-    for (const Point foot : {at(674, 386), at(987, 362)}) {
-        const Ref<Sprite> tree = addSprite(view, "phase11_view9_tree.png", foot, {.anchor = Point{0.5f, 0.1f}});
-        tree->run(forever(rotateTo(2, -5), rotateTo(2, 0), rotateTo(2, 5), rotateTo(2, 0)));
-    }
-    addSprite(view, "phase11_view9_tree_2.png", at(839, 400), {.anchor = Point{0.5f, 0.2f}});
+Ref<Layer> addFarmView(Parent scene) {
+    const Ref<Layer> view = addLayer(scene, {}, {.scale = 0});
+    addFarmyard(view);
     return view;
 }
 
@@ -32,6 +24,7 @@ Ref<Layer> addFarmyard(Parent scene) {
 
 Phase11_Dustbin_View::Phase11_Dustbin_View() : LevelScene(11, WithAdvertisement) {
     isNextLevel = Phase11_View1_CarMove::ToTheGarage;
+    addBareGround(*this);
     addChild(SkyLayer::create());
     Mechanic = addSkeleton(this, "front_view", Parked, {.z = 20});
     Mechanic->setAnimation(MainTrack, "idel", Loop);
@@ -57,12 +50,13 @@ Phase11_Dustbin_View::Phase11_Dustbin_View() : LevelScene(11, WithAdvertisement)
 }
 
 void Phase11_Dustbin_View::buildFarm() {
-    FarmLayer = addFarmyard(this);
-    for (const Point grain : FarmFood) addSprite(FarmLayer, "phase11_view2_food.png", at(grain), {.z = 20});
-    Rooster = addSkeleton(FarmLayer, "Rooster_Front_Side_Exp", at(940, 252), {.z = 50, .scale = 0.08f});
-    FrontHen = addSkeleton(FarmLayer, "front_hen_front", at(706, 259), {.z = 50, .scale = 0.08f});
-    SideHen = addSkeleton(FarmLayer, "side hen", at(841, 256), {.z = 50, .scale = 0.08f});
-    SideHenFlipped = addSkeleton(FarmLayer, "side hen", at(780, 236), {.z = 50, .scale = {-0.08f, 0.08f}});
+    FarmLayer = addFarmView(this);
+    const Flock flock = addFlock(FarmLayer);
+    Rooster = flock.rooster;
+    FrontHen = flock.frontHen;
+    SideHen = flock.sideHen;
+    SideHenFlipped = flock.nearSideHen;
+    SideHenFlipped->setScaleX(-SideHenFlipped->scaleX());
 }
 
 void Phase11_Dustbin_View::buildSite() {
@@ -80,11 +74,13 @@ void Phase11_Dustbin_View::buildSite() {
 
 void Phase11_Dustbin_View::buildCarParts() {
     CarPartsLayer = addLayer(SiteLayer, {}, {.scale = 0});
-    addChassis(CarPartsLayer);
-    BackGate = addSprite(CarPartsLayer, "ph11_cement_car_backgate.png", at(222, 308), {.z = 4, .opacity = Done});
-    MainPart = addSprite(CarPartsLayer, "ph11_cement_car_mainpart.png", at(406, 410), {.z = 5, .opacity = Done});
-    FrontStand = addSprite(CarPartsLayer, "ph11_cement_car_frontstand.png", at(595, 329), {.z = 6, .opacity = Done});
-    YellowPart = addSprite(CarPartsLayer, "ph11_cement_car_yellowpart.png", at(213, 328), {.z = 7, .opacity = Done});
+    addShadowedChassis(CarPartsLayer);
+    const MixerParts mixer = addMixerParts(CarPartsLayer);
+    BackGate = mixer.rearStand;
+    MainPart = mixer.drum;
+    FrontStand = mixer.frontStand;
+    YellowPart = mixer.funnel;
+    for (const Ref<Sprite>& part : {BackGate, MainPart, FrontStand, YellowPart}) part->setOpacity(Done);
 
     const auto addCranePart = [this](int picture, Point start, int z, Point place, Point waiting, Point hand) {
         return Fitting{addSprite(CarPartsLayer, cranePicture(picture), at(start), {.z = z}), place, waiting, hand, z};
@@ -116,7 +112,7 @@ Phase11_Dustbin_View::Bin Phase11_Dustbin_View::addBin(Parent parent, const Look
 }
 
 void Phase11_Dustbin_View::buildGarbageView() {
-    GarbageLayer = addFarmyard(this);
+    GarbageLayer = addFarmView(this);
     const Bin bin = addBin(GarbageLayer, {}, false);
     BinBack = bin.back;
     BinLid = bin.lid;
@@ -127,7 +123,7 @@ void Phase11_Dustbin_View::buildGarbageView() {
 }
 
 void Phase11_Dustbin_View::buildStreet() {
-    StreetLayer = addFarmyard(this);
+    StreetLayer = addFarmView(this);
     StreetDustTruck = addDustTruck(StreetLayer, at(704 + 1500, 183), {.z = 50});
     StreetDustTruck->setTimeScale(2);
     StreetDustTruck->setAnimation(MainTrack, "Truck_reverse_idel_eb2", Loop);
@@ -141,7 +137,7 @@ void Phase11_Dustbin_View::buildDustbinCar() {
     const auto picture = [](const std::string& name) { return "ph11_view9_dustbincar_" + name + ".png"; };
 
     DustbinCarLayer = addLayer(StreetLayer, {}, {.z = 2, .scale = 0});
-    addChassis(DustbinCarLayer, StreetShift);
+    addShadowedChassis(DustbinCarLayer, StreetShift);
     addSprite(DustbinCarLayer, picture("part1"), at(672, 442), {.z = 6});
     DustbinCarPart3 = addSprite(DustbinCarLayer, picture("part3"), at(522, 561), {.z = 7, .anchor = Point{0.9f, 0.9f}});
     addSprite(DustbinCarLayer, picture("part2"), at(533, 544), {.z = 8});

@@ -13,9 +13,9 @@ void Phase11_Dustbin_View::buildIdleCycle() {
         run(say("2. talking 1.mp3", 2));
     };
     const auto settleBirds = [this] {
-        Rooster->setAnimation(MainTrack, "Ideal_EB", Loop);
-        FrontHen->setAnimation(MainTrack, "idle", Loop);
-        for (const auto& hen : {SideHen, SideHenFlipped}) hen->setAnimation(MainTrack, "IDAL", Loop);
+        Rooster->setAnimation(MainTrack, RoosterRig.idle, Loop);
+        FrontHen->setAnimation(MainTrack, FrontHenRig.idle, Loop);
+        for (const auto& hen : {SideHen, SideHenFlipped}) hen->setAnimation(MainTrack, SideHenRig.idle, Loop);
     };
 
     IdleTable table = MechanicIdle::garageTable();
@@ -30,7 +30,6 @@ void Phase11_Dustbin_View::buildIdleCycle() {
     table.happy.alongsideRest = settleBirds;
     table.happy.clearsTracksBeforeLook = table.sad.clearsTracksBeforeLook = table.sad.clearsTracksBeforeRest = false;
     IdleCycle = addChild(MechanicIdle::create(Mechanic, std::move(table)));
-    settleBirds();
 }
 
 void Phase11_Dustbin_View::Task_Animation() {

@@ -10,7 +10,7 @@ Phase11_View1_CarMove::Phase11_View1_CarMove(std::function<void()> onCompleted)
     addChild(SkyLayer::create());
     buildRoad();
     if (trip_ == ToTheBrokenRoad) buildRepairSet();
-    VehicleSkeleton = trip_ == ToTheGarage ? addCementTruck(this, at(350, 200)) : addCrane(this, at(370, 200));
+    VehicleSkeleton = trip_ == ToTheGarage ? addCementTruck(this, at(MixerOnTheRoad)) : addCrane(this, at(370, 200));
     TreeLayer = addLayer(this);
     addStrip(TreeLayer, "Phase2_view1_tree.png", {trip_ == ToTheBrokenRoad ? 800.f : 700.f}, 384);
     buildJoystick();
@@ -36,7 +36,6 @@ void Phase11_View1_CarMove::buildJoystick() {
                  .brakeAnimation = trip_ == ToTheGarage ? "Break" : "break_EB",
                  .scrollLayers = {{RoadLayer, -30}, {TreeLayer, -30}},
                  .roadLayer = RoadLayer,
-                 .showExhaustOnStart = false,
                  .roadEvents = {trip_ == ToTheBrokenRoad ? brokenRoad : garage}},
                 1);
 }

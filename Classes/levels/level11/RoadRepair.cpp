@@ -48,9 +48,9 @@ void Phase11_View1_CarMove::buildRepairSet() {
     addSprite(RoadBlockSprite, "Phase11_rope.png", RoadBlockSprite->localBox().centre());
 
     ChassisLayer = addLayer(this, at(-410, 0), {.scale = 0});
-    const Chassis chassis = addChassis(ChassisLayer, StreetShift);
+    const Chassis chassis = addShadowedChassis(ChassisLayer, StreetShift);
     ChassisWheels = chassis.wheels;
-    addParticles(chassis.cab, "ChimniParticle.plist", {499, 227}, {.scale = 0.3f});
+    addSmoke(chassis.cab, {499, 227});
     buildCrane();
 }
 

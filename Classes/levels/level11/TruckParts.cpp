@@ -6,18 +6,9 @@ void addShadow(Parent parent, Point position) { addSprite(parent, "phase7_truck_
 
 }  // namespace
 
-Chassis addChassis(const Ref<Layer>& layer, Point shift) {
-    const auto addPart = [&](const std::string& name, Point place, int z) {
-        return addSprite(layer, "ph11_cement_car_" + name + ".png", at(place + shift), {.z = z});
-    };
-
-    Chassis chassis;
-    addShadow(addPart("boy", {713, 372}, 0), {-144, -103});
-    for (const float x : {768, 555, 271}) chassis.wheels.push_back(addPart("wheel", {x, 244}, 0));
-    for (const float x : {797, 576, 291}) chassis.wheels.push_back(addPart("wheel", {x, 220}, 5));
-    chassis.cab = addPart("truck", {503, 322}, 3);
-    for (const float x : {576, 291}) addPart("wheel_up_part", {x, 245}, 5);
-    addPart("wheel_front_part", {789, 263}, 5);
+Chassis addShadowedChassis(Parent layer, Point shift) {
+    const Chassis chassis = addChassis(layer, shift);
+    addShadow(chassis.driver, {-144, -103});
     return chassis;
 }
 
@@ -34,7 +25,7 @@ Hook addHook(Parent parent, Point position) {
 
 Ref<SkeletonAnimation> addCementTruck(Parent parent, Point position, const Look& look) {
     const Ref<SkeletonAnimation> truck = addSkeleton(parent, "cement truck", position, look);
-    addParticles(truck, "Chiminparticle.plist", {158, 263}, {.scale = 0.3f});
+    addSmoke(truck, {158, 263}, "Chiminparticle.plist");
     addShadow(truck, {15, 6});
     return truck;
 }
@@ -47,7 +38,7 @@ Ref<SkeletonAnimation> addCrane(Parent parent, Point position, const Look& look)
 
 Ref<SkeletonAnimation> addDustTruck(Parent parent, Point position, const Look& look) {
     const Ref<SkeletonAnimation> truck = addSkeleton(parent, "dust truck", position, look);
-    addParticles(truck, "ChimniParticle.plist", {198, 291}, {.scale = 0.3f});
+    addSmoke(truck, {198, 291});
     addShadow(truck, {54, 44});
     return truck;
 }

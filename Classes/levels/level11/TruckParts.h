@@ -1,20 +1,15 @@
-// The works truck as loose pictures, as the building site, the street and the road repair each put it together.
+// What level 11 adds to the works truck: the crane's pictures and hook, and a shadow under every vehicle.
 #pragma once
 
-#include "kit/Design.h"
+#include "kit/Yards.h"
 
 inline std::string cranePicture(int part) { return numbered("ph11_crane_car_part_%d.png", part); }
-
-struct Chassis {
-    Ref<Sprite> cab;
-    std::vector<Ref<Sprite>> wheels;
-};
 
 /// How far the street and the road repair lay the chassis out from where the building site has it.
 inline constexpr Point StreetShift{259, 50};
 
 /// `shift` is in plain design units.
-Chassis addChassis(const Ref<Layer>& layer, Point shift = {});
+Chassis addShadowedChassis(Parent layer, Point shift = {});
 
 struct Hook {
     Ref<Sprite> holder;
