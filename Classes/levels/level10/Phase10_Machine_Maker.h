@@ -17,7 +17,7 @@ private:
     /// A part that drops in from above, for the child to drag onto the truck. Points are in plain design units.
     struct Fitting {
         Ref<Sprite> part;
-        Point waitingSpot;
+        Point waitingSpot;  ///< clear of the panel, whose buttons would take the touch and leave the level
         Point hand;
         std::optional<Point> handAfterRelease;  ///< where it differs
         bool isTestedByProbe = false;

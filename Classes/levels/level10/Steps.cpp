@@ -24,8 +24,8 @@ void Phase10_Machine_Maker::addDumperSteps() {
              .nextStep = 2});
 
     const std::vector<Fitting> parts = {
-        {.part = TruckParts[0], .waitingSpot = {357, 669}, .hand = {357, 609}, .sounds = {"GOOD JOB .mp3", BigClunk}},
-        {.part = TruckParts[1], .waitingSpot = {409, 625}, .hand = {409, 625}, .sounds = {"LOVELY .mp3", BigClunk}},
+        {.part = TruckParts[0], .waitingSpot = {482, 669}, .hand = {482, 609}, .sounds = {"GOOD JOB .mp3", BigClunk}},
+        {.part = TruckParts[1], .waitingSpot = {490, 625}, .hand = {490, 625}, .sounds = {"LOVELY .mp3", BigClunk}},
         {.part = TruckParts[2],
          .waitingSpot = {647, 654},
          .hand = {677, 654},
@@ -59,9 +59,9 @@ void Phase10_Machine_Maker::addMixerSteps() {
          .isTestedByProbe = true,
          .sounds = {BigClunk}},
         {.part = YellowPart,
-         .waitingSpot = {172, 578},
-         .hand = {202, 578},
-         .handAfterRelease = Point{172, 578},
+         .waitingSpot = {140, 500},
+         .hand = {170, 500},
+         .handAfterRelease = Point{140, 500},
          .sounds = {"IT'S READY .mp3", BigClunk}},
     };
     addAssemblySteps(17, parts, [this] { mixerComesAlive(); });

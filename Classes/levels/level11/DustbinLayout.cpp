@@ -85,20 +85,20 @@ void Phase11_Dustbin_View::buildCarParts() {
     const auto addCranePart = [this](int picture, Point start, int z, Point place, Point waiting, Point hand) {
         return Fitting{addSprite(CarPartsLayer, cranePicture(picture), at(start), {.z = z}), place, waiting, hand, z};
     };
-    CraneParts[1] = addCranePart(1, {443, 992}, 3, {417, 298}, {443, 692}, {443, 662});   // the deck
-    CraneParts[2] = addCranePart(2, {315, 1000}, 5, {315, 378}, {315, 600}, {345, 600});  // the tower
-    CraneParts[3] = addCranePart(3, {189, 1250}, 7, {189, 239}, {189, 570}, {229, 570});  // a leg, below the panel
-    CraneParts[4] = addCranePart(4, {495, 1273}, 3, {571, 481}, {495, 673}, {495, 653});  // the arm
+    CraneParts[1] = addCranePart(1, {555, 992}, 3, {417, 298}, {555, 692}, {555, 662});   // the deck
+    CraneParts[2] = addCranePart(2, {360, 1000}, 5, {315, 378}, {360, 600}, {390, 600});  // the tower
+    CraneParts[3] = addCranePart(3, {189, 1250}, 7, {189, 239}, {189, 570}, {229, 570});  // a leg
+    CraneParts[4] = addCranePart(4, {495, 1273}, 3, {571, 481}, {495, 600}, {495, 580});  // the arm
     CraneParts[5] = addCranePart(5, {443, 1280}, 4, {461, 403}, {443, 680}, {443, 650});  // the ram
     CraneParts[6] = addCranePart(3, {485, 1250}, 7, {485, 239}, {485, 650}, {515, 650});  // the other leg
 
     const Hook hook = addHook(CarPartsLayer, at(723, 1302));
     HookPart1 = {.sprite = hook.holder, .place = {979, 466}, .waiting = {723, 702}, .hand = {774, 677}};
     HookPart2 = hook.cable;
-    GarbageTruckBody = {.sprite = addSprite(CarPartsLayer, "ph11_view8_dust_car_part1.png", at(317, 1202), {.z = 5}),
+    GarbageTruckBody = {.sprite = addSprite(CarPartsLayer, "ph11_view8_dust_car_part1.png", at(565, 1202), {.z = 5}),
                         .place = {344, 382},
-                        .waiting = {317, 602},
-                        .hand = {362, 562}};
+                        .waiting = {565, 618},
+                        .hand = {610, 578}};
 }
 
 Phase11_Dustbin_View::Bin Phase11_Dustbin_View::addBin(Parent parent, const Look& look, bool isFull) {

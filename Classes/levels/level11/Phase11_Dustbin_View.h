@@ -21,7 +21,7 @@ private:
     struct Fitting {
         Ref<Sprite> sprite;
         Point place;
-        Point waiting;
+        Point waiting;  ///< clear of the panel, whose buttons would take the touch and leave the level
         Point hand;
         int z = 5;
     };

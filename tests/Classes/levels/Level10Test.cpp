@@ -25,7 +25,7 @@ protected:
         game->tap({382, 379});
         game->wait(3);
         for (const auto& [from, to] :
-             {std::pair<Point, Point>{{329, 651}, {384, 250}}, {{381, 667}, {376, 369}}, {{649, 696}, {609, 324}}}) {
+             {std::pair<Point, Point>{{454, 651}, {384, 250}}, {{462, 667}, {376, 369}}, {{649, 696}, {609, 324}}}) {
             game->drag(from, to);
             game->wait(1.3);
         }
