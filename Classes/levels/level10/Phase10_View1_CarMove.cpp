@@ -251,7 +251,6 @@ void Phase10_View1_CarMove::tipLoad() {
     BodySandSprite->setVisible(false);
     DumperSkeleton->setSlotAlpha("phase10_Bac_sand", 1);
     scheduleOnce(&Self::SandAnimation, 1.8f);
-    HintLayer->BlinkHint(DumperSkeleton->position(), 3.5f);
 }
 
 void Phase10_View1_CarMove::SandAnimation() {
@@ -267,7 +266,11 @@ void Phase10_View1_CarMove::SandAnimation() {
     scheduleOnce(&Self::TruckComplete, 3);
 }
 
-void Phase10_View1_CarMove::TruckComplete() { DumperStep = 3; }
+// The hand comes no sooner than a tap counts.
+void Phase10_View1_CarMove::TruckComplete() {
+    HintLayer->BlinkHint(DumperSkeleton->position());
+    DumperStep = 3;
+}
 
 void Phase10_View1_CarMove::sendDumperAway() {
     DumperStep = 4;

@@ -69,6 +69,24 @@ TEST_F(Level10Test, AnExcavatorTappedWithoutPauseStillDoesEachJob) {
     EXPECT_EQ(traced("sound VERY GOOD"), 1);
 }
 
+TEST_F(Level10Test, EveryTapCountsAsSoonAsTheHandAsksForIt) {
+    bool isDone = false;
+    openEmptyScene()->addChild(Phase10_View1_CarMove::create([&] { isDone = true; }));
+    pushJoystick();
+    ASSERT_TRUE(game->until(4, "LOOK THE EXCAVATOR"));
+    game->up();
+
+    const Ref<Sprite> hand = sprite("Common_Indication_Hand.png");
+    for (int taps = 1; taps <= 6; ++taps) {
+        ASSERT_TRUE(game->until(20, [&] { return replay::canBeSeen(*hand); }));
+        game->wait(0.1);
+        game->tap(hand->worldPosition() + Point{-28, 42});
+        game->wait(0.2);
+        ASSERT_EQ(traced("sound particle 1"), taps);
+    }
+    EXPECT_TRUE(game->until(6, [&] { return isDone; }));
+}
+
 TEST_F(Level10Test, TheBackKeyLeavesADriveAndItsEngineBehind) {
     isPhase10Next = 1;  // as after an earlier visit
     buildDumper();
