@@ -36,8 +36,9 @@ Phase11_Dustbin_View::Phase11_Dustbin_View() : LevelScene(11, WithAdvertisement)
     buildIdleCycle();
     addParticleLayer(1000);
     addHintLayer(25);
-    for (auto* hint : {&hint11_2, &hint11_3, &hint11_4}) *hint = addChild(HintAnimation::create(), 10);
-    DropProbe = addDropProbe(this, 1.3f);
+    for (auto* hint : {&hint11_2, &hint11_3, &hint11_4}) {
+        *hint = add(this, HintAnimation::create(), SiteLayer->position(), {.z = 10});
+    }
     addRoadTrip(0, &Self::Show_View2, 1);
     addPanel(10000);
     setPosition(wideShift());
@@ -61,6 +62,7 @@ void Phase11_Dustbin_View::buildFarm() {
 
 void Phase11_Dustbin_View::buildSite() {
     SiteLayer = addView(this, "phase11_view3_bg_i-pad.png", "phase11_view3_bg_i-phone.png");
+    SiteLayer->setPosition(-wideShift());  // the crane is too long to move right with the rest of the level
     CementTruck = addCementTruck(SiteLayer, at(-713, 163), {.z = 50});
     CementTruck->setTimeScale(1.5f);
     CementTruck->setAnimation(MainTrack, "Cement_Truck_Run_Eb", Loop);
@@ -74,6 +76,7 @@ void Phase11_Dustbin_View::buildSite() {
 
 void Phase11_Dustbin_View::buildCarParts() {
     CarPartsLayer = addLayer(SiteLayer, {}, {.scale = 0});
+    DropProbe = addDropProbe(CarPartsLayer, 1.3f);
     addShadowedChassis(CarPartsLayer);
     const MixerParts mixer = addMixerParts(CarPartsLayer);
     BackGate = mixer.rearStand;

@@ -11,6 +11,14 @@ void Phase11_Dustbin_View::removeRoad() {
     RoadViewLayer = nullptr;
 }
 
+// The hints and the bursts take the site's points, so they stand where it does.
+void Phase11_Dustbin_View::showSite(bool isShown) {
+    SiteLayer->setScale(isShown ? 1 : 0);
+    for (const Ref<Node>& overlay : nodes(HintLayer, ParticleLayer)) {
+        overlay->setPosition(isShown ? SiteLayer->position() : Point{});
+    }
+}
+
 // ---- The cement truck comes to be rebuilt
 
 void Phase11_Dustbin_View::Show_View2() {
@@ -24,7 +32,7 @@ void Phase11_Dustbin_View::Show_View2() {
 
 void Phase11_Dustbin_View::Show_View3() {
     Mechanic->setPosition(Parked);
-    SiteLayer->setScale(1);
+    showSite(true);
     fadeChildrenIn(*SiteLayer, 0.8f);
     fadeChildrenOut(*FarmLayer, 1);
     scheduleOnce(&Self::Entry_Cement_Car, 1.5f);
@@ -70,7 +78,7 @@ void Phase11_Dustbin_View::Crane_Goes_Away() {
 }
 
 void Phase11_Dustbin_View::Call_RoadView_ForRepair() {
-    SiteLayer->setScale(0);
+    showSite(false);
     isNextLevel = Phase11_View1_CarMove::ToTheBrokenRoad;
     addRoadTrip(0, &Self::Show_RoadView_Second, 6);
 }
@@ -97,7 +105,7 @@ void Phase11_Dustbin_View::Show_View7() {
 void Phase11_Dustbin_View::Show_View8() {
     GarbageLayer->setScale(0);
     Mechanic->setPosition(Parked);
-    SiteLayer->setScale(1);
+    showSite(true);
     scheduleOnce(&Self::Crane_Entry, 1);
 }
 
@@ -108,7 +116,7 @@ void Phase11_Dustbin_View::Crane_Entry() {
     run(sound("truck sound.mp3", 4));
     CarPartsLayer->run(after(4, scaleTo(0, 1), say("TIME TO TRANSFORM A CRANE IN TO A GARBAGE TRUCK.mp3", 3),
                              say("REMOVE ALL THE PARTS CAREFULLY .mp3", 3)));
-    HintLayer->RoundHint(at(isIphone5 ? 959 : 983, 491), 4);  // a wide phone shows only the left of the hook's holder
+    HintLayer->RoundHint(at(983, 491), 4);
     Step = 11;
 }
 
@@ -129,7 +137,7 @@ void Phase11_Dustbin_View::DustbinCar_Goes_Away() {
 // ---- The garbage truck empties the bin
 
 void Phase11_Dustbin_View::Show_View9() {
-    SiteLayer->setScale(0);
+    showSite(false);
     StreetLayer->setScale(1);
     CarriedBin.back->setVisible(true);
     playSound("TIME TO GO AND COLLECT THE GARBAGE .mp3");

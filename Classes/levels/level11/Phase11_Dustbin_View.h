@@ -64,6 +64,7 @@ private:
     // DustbinStory.cpp
     void addRoadTrip(int z, void (Self::*next)(), float wait);
     void removeRoad();
+    void showSite(bool isShown);
     void Show_View2();
     void Show_View3();
     void Entry_Cement_Car();

@@ -65,15 +65,16 @@ TEST_F(Level11, EveryDragOfTheRepairStartsAtTheHandsFingertipAlsoAfterLettingGo)
     }
 }
 
-TEST_F(Level11, NoRingOnTheSiteIsCentredOffAWidePhonesScreen) {
-    float rightmost = 0;
-    const auto watch = [&] {
-        if (const Ref<Sprite> ring = shown("Indication2.png")) rightmost = std::max(rightmost, ring->worldPosition().x);
-    };
-    relaunch({.frame = WidePhone, .onTick = watch});
+TEST_F(Level11, AWidePhoneShowsTheWholeHookHolderUnderItsRing) {
+    relaunch({.frame = WidePhone});
     game->level(11);
-    ASSERT_TRUE(game->toddler(3600));
-    EXPECT_LT(rightmost, DesignSize.width);
+    while (traced("TIME TO TRANSFORM A CRANE") == 0) {
+        ASSERT_LT(game->seconds(), 3600);
+        game->toddler(1);
+    }
+    const Rect holder = replay::screenBox(*sprite("ph11_crane_car_hook_part_1.png"));
+    EXPECT_LE(holder.right(), DesignSize.width);
+    EXPECT_TRUE(holder.contains(await("Indication2.png")));
 }
 
 TEST_F(Level11, TheTailgatesRamEndsAtItsJointOnEveryScreenClass) {
