@@ -57,6 +57,7 @@ void Phase11_Dustbin_View::openBin() {
 
 void Phase11_Dustbin_View::binGarbage(Sprite& piece) {
     PickedGarbagePiece = 0;
+    piece.setOpacity(Done);
     popRing();
     settouchon(1);
     showPanel();
@@ -112,7 +113,12 @@ void Phase11_Dustbin_View::addStreetSteps() {
          .nextStep = 7,
          .onRelease = [this] { putBinBack(); }});
     add({.step = 6, .onTouchOn = [this] { showBinDrag(0.2f); }, .nextStep = 5});
-    add({.step = 7, .handler = Began, .hitTest = onTailgate, .onHit = [this] { moveLift(false); }, .nextStep = 8});
+    add({.step = 7,
+         .handler = Began,
+         .guards = [this] { return !StreetBin.back->isRunningActions(); },  // it would shut on the bin
+         .hitTest = onTailgate,
+         .onHit = [this] { moveLift(false); },
+         .nextStep = 8});
 }
 
 void Phase11_Dustbin_View::moveLift(bool isUp) {
