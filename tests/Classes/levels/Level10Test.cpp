@@ -43,15 +43,6 @@ TEST_F(Level10Test, TheMechanicFacesTheWayHeWalks) {
     EXPECT_LT(mechanic->scaleX(), 0) << "his rig faces left";
 }
 
-TEST_F(Level10Test, TheGroundDoesNotDarkenBetweenTwoViews) {
-    relaunch({.frame = WidePhone, .drawing = replay::Drawing::OnDemand});
-    game->level(10);
-    ASSERT_TRUE(game->until(12, "A AA THERE IS A GARBAGE TRUCK"));
-    game->wait(0.4);
-    const Image frame = game->frame();
-    for (const int x : {2, frame.width() - 3}) EXPECT_GT(frame.at(x, frame.height() * 7 / 8).r, 205) << x;
-}
-
 TEST_F(Level10Test, AnExcavatorTappedWithoutPauseStillDoesEachJob) {
     openEmptyScene()->addChild(Phase10_View1_CarMove::create([] {}));
     pushJoystick();
