@@ -50,8 +50,9 @@ Phase10_View1_CarMove::Phase10_View1_CarMove(std::function<void()> onDone)
     if (isPhase10Next == 0) {
         run(after(1, say("NOW YOU CAN GO ON YOUR JOB .mp3", 2.2f)));
     } else {
+        // A quick child is at the end of this short road first, so the second line must outlive the layer.
         run(sequence(say("AWW WHY HAVE YOU COME AGAIN .mp3", 3.2f),
-                     say("YOU DONT LIKE YOUR DUMPER JOB EITHER .mp3", 2.4f)));
+                     call([] { playSound("YOU DONT LIKE YOUR DUMPER JOB EITHER .mp3"); })));
     }
 }
 
