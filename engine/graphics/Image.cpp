@@ -36,6 +36,8 @@ Image& Image::operator=(Image other) {
 Image Image::decodePng(const std::string& bytes) {
     // Once, and before any thread decodes: the library's own set-up on first use takes no lock.
     [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+    // The library keeps an error text for each thread, and frees it only for threads of its own making.
+    thread_local const std::shared_ptr<void> atThreadExit(nullptr, [](void*) { SDL_TLSCleanup(); });
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return {};
     Image image = adopt(IMG_LoadPNG_RW(stream));

@@ -17,6 +17,8 @@ struct Damage {
     void (*inflict)(std::string& bytes);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 const Damage Damages[] = {
     {"Empty", [](std::string& bytes) { bytes.clear(); }},
     {"Truncated", [](std::string& bytes) { bytes.resize(std::min<std::size_t>(bytes.size() / 2, 40)); }},
@@ -67,8 +69,7 @@ TEST_P(DamagedAssets, AreEachReportedOnceAndPlayGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DamagedAssets, testing::ValuesIn(Damages),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(All, DamagedAssets, testing::ValuesIn(Damages), testing::PrintToStringParamName());
 
 TEST_F(GameTest, ADataFolderThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     const TemporaryFolder folder;
