@@ -106,8 +106,9 @@ void Phase4_View2_Make_Car::fitTyre(int tyre, int wheel) {
     // The car stands higher on its wheels.
     PartInstalled[Chassis]->setY(at(0, 310).y);
     CarLayer->setY(0);
-    if (tyre == FirstTyre) return raiseLift(1, SecondTyre, 1.2f);
-    scheduleOnce(&Self::schedule_Move_Bg, 2);
+    if (tyre == FirstTyre) raiseLift(1, SecondTyre, 1.2f);
+    if (PartInstalled[FirstTyre]->isVisible() && PartInstalled[SecondTyre]->isVisible())
+        scheduleOnce(&Self::schedule_Move_Bg, 2);
 }
 
 void Phase4_View2_Make_Car::fitPart(int part) {
