@@ -177,6 +177,7 @@ void Phase6_view1_SnowView::SetTruck() {
 }
 
 void Phase6_view1_SnowView::StartToing() {
+    CarSkeleton->setX(at(250, 0).x);
     playSound("Tow Truck break.mp3");
     TowTruckSkeleton->addAnimation(MainTrack, "truck_break_EB", Once);
     TowTruckSkeleton->addAnimation(MainTrack, "truck_ideal_EB_Crane_Up_To_Down", Once);

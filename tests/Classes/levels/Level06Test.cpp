@@ -27,6 +27,23 @@ protected:
     }
 
     static constexpr Point HookAtRest{448, 508};
+
+    /// Plays the garage until the tester has been switched on.
+    void switchTheTesterOn() {
+        openLayer<Phase6_View2_GarageView>();
+        game->wait(14);
+        game->tap({602, 384});
+        ASSERT_TRUE(game->until(16, "sound OPEN THE HOOD OF THE CAR"));
+        game->wait(0.5);
+        game->tap({527, 360});
+        ASSERT_TRUE(game->until(6, "sound THIS DEVICE WILL CHECK THE BATTERY"));
+        game->wait(1);
+        game->tap({256, 216});
+    }
+
+    static Point clamp(const char* colour) {
+        return sprite(std::string("phase6_garage_Zoom_") + colour + "_Wire.png")->position();
+    }
 };
 
 TEST_F(Level06Test, ASecondTapOnAButtonDoesNothing) {
@@ -90,6 +107,45 @@ TEST_F(Level06Test, TheBurstForTheHookIsWhereTheHookIs) {
     ASSERT_TRUE(game->until(1, "sound particle 1"));
     const Ref<Node> burst = replay::findAll<ParticleSystem>(replay::find<ParticleSetup>()).back();
     EXPECT_LT(distance(burst->worldPosition(), hook()), 1);
+}
+
+TEST_F(Level06Test, TheBatteryIconTakesNoTapWhileItPopsUp) {
+    switchTheTesterOn();
+    game->wait(1.5);
+    game->tap({223, 357});
+    EXPECT_EQ(traced("sound phone on tap"), 0);
+    game->wait(0.6);
+    game->tap({223, 357});
+    EXPECT_EQ(traced("sound phone on tap"), 1);
+}
+
+// The cable keeps the clamp within reach of the battery, and a clamp let go before its terminal goes home.
+TEST_F(Level06Test, AClampLetGoEarlyGoesHomeAndIsPickedUpAgain) {
+    switchTheTesterOn();
+    game->wait(2.2);
+    game->tap({223, 357});
+    game->wait(2);
+    ASSERT_LT(distance(clamp("Red"), {222, 84}), 1);
+
+    game->down({370, 220});
+    game->move({370, 100}, 0.2);
+    game->move({900, 100}, 0.3);
+    EXPECT_LT(clamp("Red").x, 581) << "only up and down beyond the cable's reach";
+    EXPECT_NEAR(clamp("Red").y, 100, 1);
+    game->up();
+    game->wait(0.3);
+    EXPECT_LT(distance(clamp("Red"), {222, 84}), 1);
+    game->move({764, 524}, 0.3);
+    EXPECT_LT(distance(clamp("Red"), {222, 84}), 1) << "it must be picked up again";
+
+    game->drag({370, 220}, {764, 524}, 0.8);
+    ASSERT_EQ(traced("sound cable plucker"), 1);
+    game->wait(2);
+    game->tap({350, 460});
+    game->wait(0.3);
+    EXPECT_LT(distance(clamp("Blue"), {178, 371}), 1) << "not where it slid in";
+    game->drag({350, 460}, {675, 632}, 0.8);
+    EXPECT_EQ(traced("sound cable plucker"), 2);
 }
 
 }  // namespace
