@@ -41,7 +41,7 @@ TEST_F(Level03, RubbingUncoversTheColourAlongTheStrokeAndANewBrushStartsOver) {
     game->wait(1);
     EXPECT_THAT(colorAt(OnStroke), LooksLike(RedPaint));
     EXPECT_THAT(colorAt(BesideStroke), LooksLike(Bare));
-    EXPECT_THAT(colorAt({900, 600}), testing::Not(LooksLike(Black))) << "the stamp erases the canvas only";
+    EXPECT_EQ(colorAt({900, 600}).a, 255) << "the stamp erases the canvas only, not a hole into the screen";
 
     game->down({230, 220});
     EXPECT_THAT(colorAt(OnStroke), LooksLike(Bare));
