@@ -72,15 +72,10 @@ void Phase2_View2_GarageView::throwTyreAway() {
 void Phase2_View2_GarageView::Move_To_Parts_FirstTime() {
     GarageCommon->Task_Animation(15);
     panTo(RackView, 2);
-    offerRack(2);
+    schedule(&Self::Tires_Wheels_Indication, 1, Forever, 2);
+    Step = ChoosingStep;
     setTouchOff();
     touchOnAfter(2);
-}
-
-// Whenever the child is to choose, the rack pulses.
-void Phase2_View2_GarageView::offerRack(float firstPulse) {
-    Step = ChoosingStep;
-    schedule(&Self::Tires_Wheels_Indication, 1, Forever, firstPulse);
 }
 
 // The car is not part of the backdrop, so it is moved along with it.
@@ -115,7 +110,9 @@ void Phase2_View2_GarageView::pickUp(Piece& piece) {
     CarLayer->run(after(0.5f, call(this, &Self::Start_Intersection)));
 }
 
+// The rack pulses again only when a piece is let go short of the wheel.
 void Phase2_View2_GarageView::letGo() {
+    schedule(&Self::Tires_Wheels_Indication, 1);
     showPanel();
     HintLayer->HideRoundHint();
     Move_BackFrom_WheelParts();
@@ -152,7 +149,7 @@ void Phase2_View2_GarageView::fit(Shelf& shelf, Piece& piece) {
         GarageCommon->SwitchPanelLayer->run(after(2, Garage_View_Common::switchPanelComesIn()));
         HandLayer->BlinkHint(GarageCommon->handOnSwitch(LiftWay::Down), 5);
     } else {
-        offerRack(2);
+        Step = ChoosingStep;
         touchOnAfter(1.2f);
         panTo(RackView, 0.5f, 0.8f);
     }
@@ -167,7 +164,7 @@ void Phase2_View2_GarageView::Move_BackFrom_WheelParts() {
     piece.onRack->run(after(0.5f, show()));
     panTo(RackView, 0.5f);
     isDropArmed_ = false;
-    offerRack(1);
+    Step = ChoosingStep;
     setTouchOff();
     touchOnAfter(0.5f);
 }

@@ -54,7 +54,6 @@ private:
     void takeTyreOff();
     void throwTyreAway();
     void Move_To_Parts_FirstTime();
-    void offerRack(float firstPulse);
     void Tires_Wheels_Indication();
     void panTo(float backdropX, float seconds, float wait = 0);
     void pickUp(Piece& piece);

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr Point BonnetOnScreen{218, 468};
+/// A cue that starts again after a try runs for this many pulses more.
+constexpr unsigned CueRepeats = 50;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void Phase3_View2_GarageView::addBonnetSteps() {
                  .backStep = 2});
     }
     addStep({.step = 2, .onTouchOn = [this] { showPanel(); }});
-    addStep({.step = 4, .onTouchOn = [this] { cueParts(4); }, .nextStep = 2});
+    addStep({.step = 4, .onTouchOn = [this] { cueParts(CueRepeats, 4); }, .nextStep = 2});
 }
 
 void Phase3_View2_GarageView::knockBonnetOff() {
@@ -49,10 +51,12 @@ void Phase3_View2_GarageView::knockBonnetOff() {
         part.button->run(after(wait, moveBy(0.5f, by(-500, 0))));
         wait += 0.2f;
     }
-    cueParts(4);
+    cueParts(Forever, 4);
 }
 
-void Phase3_View2_GarageView::cueParts(float wait) { schedule(&Self::Bonate_Indication, 2.5f, Forever, wait); }
+void Phase3_View2_GarageView::cueParts(unsigned repeats, float wait) {
+    schedule(&Self::Bonate_Indication, 2.5f, repeats, wait);
+}
 
 void Phase3_View2_GarageView::Bonate_Indication() {
     if (partCues_ == 0) playSound("SELECT THE CORRECT BODY PART .mp3");
@@ -74,7 +78,7 @@ void Phase3_View2_GarageView::letPartGo(Part& part) {
     HintLayer->HideRoundHint();
     setTouchOff();
     part.button->run(sequence(moveTo(0.3f, part.home), changeZ(10), touchOn()));
-    cueParts(2);
+    cueParts(CueRepeats, 2);
 }
 
 void Phase3_View2_GarageView::tryPartOn(Part& part) {

@@ -83,7 +83,7 @@ void Phase3_View2_GarageView::buildPainting() {
     UnpaintedBonnet = addSprite(BusPartsLayer, "ph3_garage_bonate00.png", at(722, 285), {.z = 3, .hidden = true});
     const Point canvasSize = by(1024, 768);
     Canvas = add(BusPartsLayer, RenderTexture::create(canvasSize.x, canvasSize.y), at(512, 384), {.z = 4});
-    Stamp = addSprite(BusPartsLayer, "hidden.png", Parked, {.z = -1, .scale = 0.5f});
+    Stamp = addSprite(BusPartsLayer, "hidden.png", Parked, {.z = -1, .scale = 0.5f, .hidden = true});
     Stamp->setBlend(Blend::Erase);
     for (const Point point : {at(659, 335), at(691, 354), at(730, 359), at(761, 357), at(755, 326), at(663, 308),
                               at(700, 322), at(732, 305), at(706, 283), at(727, 258), at(734, 235)}) {

@@ -9,6 +9,7 @@ namespace {
 
 // The tags of the check points.
 constexpr int Unpainted = 555, Painted = 777;
+constexpr unsigned BrushCues = 50;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void Phase3_View2_GarageView::Bonat_Render_Create() {
     cueBrushes();
 }
 
-void Phase3_View2_GarageView::cueBrushes() { schedule(&Self::Brush_Indication, 2.5f, Forever, 2); }
+void Phase3_View2_GarageView::cueBrushes() { schedule(&Self::Brush_Indication, 2.5f, BrushCues, 2); }
 
 void Phase3_View2_GarageView::Brush_Indication() {
     if (!std::exchange(hasAskedToPaint_, true)) playSound("NEED TO PAINT IT .mp3");
@@ -56,6 +57,7 @@ void Phase3_View2_GarageView::pickUpBrush(int number) {
     playSound("Tap button.mp3");
     hidePanel();
     HintLayer->RoundHint(at(716, 464));
+    Stamp->setPosition(Parked);
     HintAnimation::StopScalingEffect(paints_[number - 1].brush);
     paints_[number - 1].brush->setZOrder(11);
     if (number != pickedBrush_) startColour(number);
@@ -80,10 +82,13 @@ void Phase3_View2_GarageView::rub() {
     const Point stroke = finger().point - finger().previous;
     const float length = distance({}, stroke);
     if (length == 0) return;
+    // Shown only while it is drawn into the canvas: on the screen it would erase a hole into the frame.
+    Stamp->setVisible(true);
     for (float back = std::floor(length); back >= 0; --back) {
         Stamp->setPosition(bristles - stroke * (back / length));
         Canvas->paint(*Stamp);
     }
+    Stamp->setVisible(false);
 
     if (!paintSound_ && Stamp->box().intersects(ColourBonnet->box())) {
         paintSound_ = playSound("paint sound.mp3");
@@ -112,6 +117,7 @@ void Phase3_View2_GarageView::putBrushBack() {
 }
 
 void Phase3_View2_GarageView::letBrushGo() {
+    Stamp->setPosition(Parked);
     HintLayer->HideRoundHint();
     putBrushBack();
     cueBrushes();
@@ -125,8 +131,7 @@ void Phase3_View2_GarageView::completeColour() {
     putBrushBack();
     if (pickedBrush_ == RightColour) return finishPainting();
 
-    // A reminder of the right colour, and the brushes are on offer again.
-    cueBrushes();
+    // A reminder of the right colour.
     run(after(0.5f, sound("Dr. Zopple memory pop up window.mp3", 1)));
     ColourPopup->stopAllActions();
     ColourPopup->run(after(0.5f, resizeTo(0.2f, 1), delay(2), scaleTo(0.2f, 0)));

@@ -53,7 +53,7 @@ private:
     // GarageBonnet.cpp
     void addBonnetSteps();
     void knockBonnetOff();
-    void cueParts(float wait);
+    void cueParts(unsigned repeats, float wait);
     void Bonate_Indication();
     void pickUpPart(Part& part);
     void letPartGo(Part& part);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/level03/Phase3_View2_GarageView.h"
 #include "levels/level03/Phase3_View_CarMove.h"
 #include "support/GameTest.h"
@@ -39,7 +41,7 @@ TEST_F(Level03, RubbingUncoversTheColourAlongTheStrokeAndANewBrushStartsOver) {
     game->wait(1);
     EXPECT_THAT(colorAt(OnStroke), LooksLike(RedPaint));
     EXPECT_THAT(colorAt(BesideStroke), LooksLike(Bare));
-    EXPECT_THAT(colorAt({900, 600}), testing::Not(LooksLike(Black))) << "the stamp erases the canvas only";
+    EXPECT_EQ(colorAt({900, 600}).a, 255) << "the stamp erases the canvas only, not a hole into the screen";
 
     game->down({230, 220});
     EXPECT_THAT(colorAt(OnStroke), LooksLike(Bare));
@@ -62,20 +64,28 @@ TEST_F(Level03, APartThatIsTappedWhileItSlidesInStillEndsInItsPlace) {
     EXPECT_LT(distance(part->position(), {872, 658}), 1);
 }
 
-TEST_F(Level03, TheCuesOutlastALongPauseAndAWrongColour) {
+TEST_F(Level03, TheCuesComeBackAfterATryButNotAfterAWrongColour) {
     playUntilThePartsAreOffered({});
-    game->tap({890, 315});
-    game->wait(200);
-    EXPECT_TRUE(pulses("ph3_garage_bus_bonet03_button.png"));
-    game->drag({890, 315}, {218, 468});
+    game->drag({882, 487}, {218, 468}, 0.6);
+    EXPECT_TRUE(pulses("ph3_garage_bus_bonet03_button.png")) << "after a wrong part";
+    game->drag({890, 315}, {218, 468}, 0.6);
     game->wait(4);
 
+    std::vector<Ref<Sprite>> brushes;
+    for (int brush = 1; brush <= 8; ++brush) brushes.push_back(sprite(numbered("ph3_garage_brush0%d.png", brush)));
+    const auto aBrushPulses = [&] {
+        return game->until(10, [&] {
+            return std::ranges::any_of(brushes, [](const Ref<Sprite>& brush) { return brush->scaleX() > 1.05f; });
+        });
+    };
     game->down({110, 220});
     for (const Point point : {Point{756, 554}, {705, 570}, {795, 590}, {770, 480}}) game->move(point, 0.4);
     game->up();
-    game->wait(200);
+    game->wait(1);
     ASSERT_EQ(traced("sound Dr. Zopple memory pop up"), 2) << "the accident, and the right colour";
-    EXPECT_TRUE(pulses("ph3_garage_brush03.png"));
+    EXPECT_FALSE(aBrushPulses()) << "the pop-up is the hint";
+    game->tap({230, 220});
+    EXPECT_TRUE(aBrushPulses()) << "after a brush is let go";
 }
 
 TEST_F(Level03, TheBusKeepsToTheLowerLaneOnItsSecondDriveEvenIfTheKnobWasUp) {
