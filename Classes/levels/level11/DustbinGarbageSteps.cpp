@@ -31,12 +31,12 @@ void Phase11_Dustbin_View::addGarbageSteps() {
     }
 }
 
-// Two different pieces wiggle.
+// Two different pieces wiggle, and come to rest as they lay.
 void Phase11_Dustbin_View::Dust_Indication() {
     const int first = randomBelow(GarbageCount);
     const int second = (first + 1 + randomBelow(GarbageCount - 1)) % GarbageCount;
     for (const int index : {first, second}) {
-        GarbagePieces[index + 1]->run(sequence(rotateBy(0.2f, -10), rotateBy(0.4f, 20)));
+        GarbagePieces[index + 1]->run(sequence(rotateBy(0.2f, -10), rotateBy(0.4f, 20), rotateBy(0.2f, -10)));
     }
 }
 
