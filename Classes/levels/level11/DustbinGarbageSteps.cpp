@@ -169,8 +169,9 @@ void Phase11_Dustbin_View::openStreetBin() {
     showBinDrag(1);
 }
 
+// From the bin's side, under its rim, to the tailgate.
 void Phase11_Dustbin_View::showBinDrag(float wait) {
-    HintLayer->OneWayHintAnimation(wait, at(148, 295), at(405, 454), -1, 1);
+    HintLayer->OneWayHintAnimation(wait, at(90, 258), at(405, 454), -1, 1);
 }
 
 void Phase11_Dustbin_View::pickBin() {
