@@ -31,12 +31,12 @@ void Phase11_Dustbin_View::addGarbageSteps() {
     }
 }
 
-// Two different pieces wiggle.
+// Two different pieces wiggle, and come to rest as they lay.
 void Phase11_Dustbin_View::Dust_Indication() {
     const int first = randomBelow(GarbageCount);
     const int second = (first + 1 + randomBelow(GarbageCount - 1)) % GarbageCount;
     for (const int index : {first, second}) {
-        GarbagePieces[index + 1]->run(sequence(rotateBy(0.2f, -10), rotateBy(0.4f, 20)));
+        GarbagePieces[index + 1]->run(sequence(rotateBy(0.2f, -10), rotateBy(0.4f, 20), rotateBy(0.2f, -10)));
     }
 }
 
@@ -169,8 +169,9 @@ void Phase11_Dustbin_View::openStreetBin() {
     showBinDrag(1);
 }
 
+// From the bin's side, under its rim, to the tailgate.
 void Phase11_Dustbin_View::showBinDrag(float wait) {
-    HintLayer->OneWayHintAnimation(wait, at(148, 295), at(405, 454), -1, 1);
+    HintLayer->OneWayHintAnimation(wait, at(90, 258), at(405, 454), -1, 1);
 }
 
 void Phase11_Dustbin_View::pickBin() {

@@ -77,6 +77,31 @@ TEST_F(Level11, AWidePhoneShowsTheWholeHookHolderUnderItsRing) {
     EXPECT_TRUE(holder.contains(await("Indication2.png")));
 }
 
+TEST_F(Level11, AWigglingPieceOfGarbageComesBackToRestAsItLay) {
+    game->level(11);
+    while (traced("SO MUCH GARBAGE") == 0) {
+        ASSERT_LT(game->seconds(), 3600);
+        game->toddler(1);
+    }
+    std::vector<Ref<Sprite>> pieces;
+    for (int piece = 1; piece <= 7; ++piece) pieces.push_back(sprite(numbered("phase11_view8_dust_%d.png", piece)));
+    const auto atRest = [&] {
+        game->wait(2);
+        ASSERT_TRUE(game->until(1, [&] { return std::ranges::none_of(pieces, &Node::isRunningActions); }));
+    };
+    const auto turns = [&] {
+        std::vector<float> degrees;
+        for (const Ref<Sprite>& piece : pieces) degrees.push_back(piece->rotation());
+        return degrees;
+    };
+
+    atRest();
+    const std::vector<float> before = turns();
+    game->wait(60);  // every piece wiggles a dozen times or more
+    atRest();
+    EXPECT_EQ(turns(), before);
+}
+
 TEST_F(Level11, TheTailgatesRamEndsAtItsJointOnEveryScreenClass) {
     for (const Size frame : Frames) {
         relaunch({.frame = frame});
