@@ -45,6 +45,22 @@ TEST_F(Level09, TheBrokenCarBrakesAsTheRoadStops) {
     EXPECT_TRUE(skeletonPlaying("Break"));
 }
 
+TEST_F(Level09, OnceTheBridgeIsInSightTheCarDrivesOnWithoutTheJoystick) {
+    game->level(9);
+    const auto knob = sprite("joystick-ball.png");
+    const Point rest = knob->worldPosition();
+    game->down(rest);
+    game->move(rest + Point{50, 0}, 0.3);
+    ASSERT_TRUE(game->until(10, [&] { return knob->opacity() < 255; }));
+    game->up();
+    const int taps = traced("sound Tap button");
+    game->drag(rest, rest + Point{-50, 60});
+
+    EXPECT_TRUE(game->until(15, "sound A AW WHAT HAPPEND"));
+    EXPECT_EQ(traced("sound Tap button"), taps);
+    EXPECT_EQ(traced("stop Car sound 02"), 0);
+}
+
 TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
     openLayer<Phase9_View2_GarageView>();
     ASSERT_TRUE(game->until(35, [] { return skeletonPlaying("show_right_side") != nullptr; }));
