@@ -25,7 +25,7 @@ Phase8_View2_GarageView::Phase8_View2_GarageView() : LevelScene(8) {
 }
 
 void Phase8_View2_GarageView::buildTow() {
-    OwnerBoy = addSkeleton(GarageCommon, "Boy_2_Side", at(463, 225), {.scale = {-0.5f, 0.5f}, .hidden = true});
+    OwnerBoy = addSkeleton(GarageCommon, "Boy_2_Side", at(463, 225), {.scale = {-BoyScale, BoyScale}, .hidden = true});
     OwnerBoy->setAnimation(MainTrack, "Walk", Loop);
     SideMechanic =
         addSkeleton(GarageCommon->BackdropLayer, "sad_view", at(718, 338), {.z = 50, .scale = 0.6f, .hidden = true});

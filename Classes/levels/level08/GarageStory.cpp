@@ -187,7 +187,9 @@ void Phase8_View2_GarageView::closeTrunk() {
                  say("BYE SEE YOU LATER .mp3", 4)));
 
     BatteryCar->setPosition(BatteryCar->position() + by(200, 0));
+    // The garage's own boy stands in for the owner, so he takes the owner's size, facing the car.
     SkeletonAnimation& boy = *GarageCommon->GarageBoy;
+    resize(boy, BoyScale);
     boy.run(sequence(show(), moveTo(6, {at(1562, 0).x, boy.y()}), hide(), nextPhase()));
 }
 

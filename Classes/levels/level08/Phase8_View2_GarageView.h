@@ -38,6 +38,8 @@ private:
     static constexpr float ChainOfferY = 600;
     /// From the plug to its pins.
     static constexpr float PinsAbovePlug = 153;
+    /// The car's owner, as he gets out and as he comes back.
+    static constexpr float BoyScale = 0.5f;
 
     // GarageLayout.cpp
     void buildTow();
