@@ -114,4 +114,40 @@ TEST_F(Level09, ARingTakesNoTapUntilTheWorkBeforeItIsOver) {
     tapEarlyThenInTime({165, 346}, "sound fuel lead close");
 }
 
+TEST_F(Level09, AToolLetGoTooEarlyGoesBackToItsPlaceAndIsOfferedAgain) {
+    const auto letGoTooEarly = [&](const char* picture, Point from, Point home, const std::string& use) {
+        const Ref<Sprite> tool = sprite(picture);
+        game->drag(from, from + Point{-60, -40}, 0.3);
+        game->wait(0.5);
+        EXPECT_EQ(tool->position(), home) << picture;
+        EXPECT_EQ(traced(use), 0) << picture;
+    };
+    openLayer<Phase9_View2_GarageView>();
+    game->wait(28);
+    game->tap(DownSwitch);
+    game->wait(5);
+    game->tap({241, 287});
+
+    game->wait(8);
+    letGoTooEarly("phase9_garage_hammer.png", {871, 257}, {822, 90}, "sound hammer");
+    game->drag({871, 257}, {423, 195});
+    game->wait(10);
+    letGoTooEarly("phase9_garage_welding-machin.png", {902, 211}, {881, 26}, "loop gas welding");
+    game->drag({902, 211}, {600, 85});
+    game->down(OnTorch);
+    moveAbout(OnTorch, 125);
+    game->up();
+
+    game->wait(4.5);
+    game->tap({307, 489});
+    game->wait(4);
+    game->tap(DownSwitch);
+    game->wait(5.5);
+    game->tap({215, 346});
+    game->wait(1.1);
+    letGoTooEarly("phase9_garage_patrol_pipe.png", {109, 154}, {84, 141}, "loop Fuel fill");
+    game->drag({109, 154}, {95, 286});
+    EXPECT_EQ(traced("loop Fuel fill"), 1);
+}
+
 }  // namespace
