@@ -75,7 +75,7 @@ void Phase9_View2_GarageView::mechanicStepsAside() {
     FrontMechanic->setVisible(false);
     SideMechanic->setVisible(true);
     SideMechanic->setPosition(FrontMechanic->position());
-    resize(*SideMechanic, {-0.56f, 0.65f});  // he turns round
+    resize(*SideMechanic, {-MechanicScale, MechanicScale});  // he turns round
     SideMechanic->run(sequence(moveBy(1, by(100, 0)), hide(), call(this, &Self::Show_Back_RepairMan)));
     for (const Ref<Layer>& layer : {GarageCommon->BackdropLayer, LiftLayer}) layer->run(moveBy(1, by(-100, 0)));
 }
