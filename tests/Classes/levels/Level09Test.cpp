@@ -22,6 +22,14 @@ struct Level09 : GameTest {
         EXPECT_EQ(traced(answer), answers + 1) << answer;
     }
 
+    void raiseTheTank() {
+        openLayer<Phase9_View2_GarageView>();
+        game->wait(28);
+        game->tap(DownSwitch);
+        game->wait(5);
+        game->tap({241, 287});
+    }
+
     void hammerAndLightTheTorch() {
         game->wait(8);
         game->drag({871, 257}, {423, 195});
@@ -71,11 +79,7 @@ TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
 
 TEST_F(Level09, TheWeldTakes125MovesAndPausesUntilTheTorchIsTakenAgain) {
     constexpr Point BesideTorch{100, 100};
-    openLayer<Phase9_View2_GarageView>();
-    game->wait(28);
-    game->tap(DownSwitch);
-    game->wait(5);
-    game->tap({241, 287});
+    raiseTheTank();
     hammerAndLightTheTorch();
     ASSERT_EQ(traced("loop gas welding"), 1);
 
@@ -122,11 +126,7 @@ TEST_F(Level09, AToolLetGoTooEarlyGoesBackToItsPlaceAndIsOfferedAgain) {
         EXPECT_EQ(tool->position(), home) << picture;
         EXPECT_EQ(traced(use), 0) << picture;
     };
-    openLayer<Phase9_View2_GarageView>();
-    game->wait(28);
-    game->tap(DownSwitch);
-    game->wait(5);
-    game->tap({241, 287});
+    raiseTheTank();
 
     game->wait(8);
     letGoTooEarly("phase9_garage_hammer.png", {871, 257}, {822, 90}, "sound hammer");
