@@ -40,7 +40,7 @@ void Phase9_View2_GarageView::buildCars() {
 }
 
 void Phase9_View2_GarageView::buildPeopleBehind() {
-    Girl = addSkeleton(GarageCommon, "Side_Girl", at(469, 222), {.scale = {-0.38f, 0.38f}, .hidden = true});
+    Girl = addSkeleton(GarageCommon, "Side_Girl", at(469, 222), {.scale = {-GirlScale, GirlScale}, .hidden = true});
     Girl->setAnimation(MainTrack, "Idel", Loop);
     BackMechanic = addSkeleton(GarageCommon, "back_view", Parked, {.scale = MechanicScale});
     BackMechanic->setAnimation(MainTrack, "back_walk", Loop);

@@ -91,7 +91,7 @@ void Phase9_View2_GarageView::Show_Front_RepairMan() {
     FrontMechanic->setVisible(true);
     run(after(2, say("AHA SEE YOU LATER .mp3", 3), say("ENJOY YOUR DRIVE .mp3", 3)));
 
-    resize(*Girl, {0.42f, 0.38f});
+    resize(*Girl, GirlScale);  // she turns back to her car
     Girl->setAnimation(MainTrack, "Walk_EB", Loop);
     Girl->run(sequence(moveTo(4, at(369, 222)), hide()));
 

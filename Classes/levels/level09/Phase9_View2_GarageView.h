@@ -19,6 +19,7 @@ private:
     static constexpr int LastStep = 100;
     /// The mechanic's three rigs are drawn alike, so he keeps his size as he turns from one to another.
     static constexpr float MechanicScale = 0.56f;
+    static constexpr float GirlScale = 0.38f;
 
     // GarageLayout.cpp
     void buildCars();
