@@ -3,7 +3,7 @@
 
 Phase8_View2_GarageView::Phase8_View2_GarageView() : LevelScene(8) {
     GarageCommon = addChild(Garage_View_Common::create());
-    arrange(*GarageCommon->RepairManSkeleton, at(1990, 283), {.scale = 0.65f});
+    arrange(*GarageCommon->RepairManSkeleton, at(1990, 283), {.scale = MechanicScale});
     addParticleLayer(1000);
     addHintLayer(10);
     hint2 = addChild(HintAnimation::create(), 10);
@@ -25,10 +25,10 @@ Phase8_View2_GarageView::Phase8_View2_GarageView() : LevelScene(8) {
 }
 
 void Phase8_View2_GarageView::buildTow() {
-    OwnerBoy = addSkeleton(GarageCommon, "Boy_2_Side", at(463, 225), {.scale = {-0.5f, 0.5f}, .hidden = true});
+    OwnerBoy = addSkeleton(GarageCommon, "Boy_2_Side", at(463, 225), {.scale = {-BoyScale, BoyScale}, .hidden = true});
     OwnerBoy->setAnimation(MainTrack, "Walk", Loop);
-    SideMechanic =
-        addSkeleton(GarageCommon->BackdropLayer, "sad_view", at(718, 338), {.z = 50, .scale = 0.6f, .hidden = true});
+    SideMechanic = addSkeleton(GarageCommon->BackdropLayer, "sad_view", at(718, 338),
+                               {.z = 50, .scale = MechanicScale, .hidden = true});
     SideMechanic->setAnimation(MainTrack, "idel", Loop);
 
     BatteryCar = addSkeleton(GarageCommon, "blue-battery-car", at(-1157, 135));

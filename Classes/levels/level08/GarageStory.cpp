@@ -84,7 +84,7 @@ void Phase8_View2_GarageView::turnToBonnet() {
     SkeletonAnimation& mechanic = *GarageCommon->RepairManSkeleton;
     mechanic.setAnimation(MainTrack, "idel_EB", Loop);
     mechanic.setVisible(false);
-    SideMechanic->setPosition(mechanic.position() + by(50, 0));
+    SideMechanic->setPosition(mechanic.position());  // he turns on the spot
     SideMechanic->setVisible(true);
     HintLayer->RoundHint(at(689, 348), 0.1f);
     Step = 3;
@@ -121,7 +121,7 @@ void Phase8_View2_GarageView::stepForward() {
 void Phase8_View2_GarageView::walkAlongCar() {
     GarageCommon->RepairManSkeleton->setVisible(false);
     SideMechanic->removeFromParent();
-    SideMechanic = addSkeleton(GarageCommon, "sad_view", at(893, 63), {.z = 50, .scale = 0.65f});
+    SideMechanic = addSkeleton(GarageCommon, "sad_view", at(893, 63), {.z = 50, .scale = MechanicScale});
     SideMechanic->setAnimation(MainTrack, "walk_EB", Loop);
     SideMechanic->run(sequence(moveBy(4, by(-750, 0)), nextPhase()));
     for (const Ref<Layer>& layer : {GarageCommon->BackdropLayer, CarPartsLayer}) layer->run(moveBy(3, by(200, 0)));
@@ -129,7 +129,7 @@ void Phase8_View2_GarageView::walkAlongCar() {
 
 void Phase8_View2_GarageView::stepBehindCar() {
     SideMechanic->setVisible(false);
-    BackMechanic = addSkeleton(GarageCommon, "back_view", SideMechanic->position(), {.z = 50, .scale = 0.68f});
+    BackMechanic = addSkeleton(GarageCommon, "back_view", SideMechanic->position(), {.z = 50, .scale = MechanicScale});
     BackMechanic->setAnimation(MainTrack, "back_walk", Loop);
     BackMechanic->run(sequence(moveBy(1, by(0, 100)), nextPhase()));
 }
@@ -137,7 +137,7 @@ void Phase8_View2_GarageView::stepBehindCar() {
 void Phase8_View2_GarageView::turnToTrunk() {
     playSound("LET'S OPEN THE TRUNK .mp3");
     BackMechanic->setVisible(false);
-    arrange(*SideMechanic, BackMechanic->position(), {.scale = {-0.65f, 0.65f}});
+    arrange(*SideMechanic, BackMechanic->position(), {.scale = {-MechanicScale, MechanicScale}});
     SideMechanic->setAnimation(MainTrack, "ideal_Eb", Loop);
     HintLayer->RoundHint(at(290, 362), 0.1f);
     Step = 5;
@@ -187,7 +187,9 @@ void Phase8_View2_GarageView::closeTrunk() {
                  say("BYE SEE YOU LATER .mp3", 4)));
 
     BatteryCar->setPosition(BatteryCar->position() + by(200, 0));
+    // The garage's own boy stands in for the owner, so he takes the owner's size, facing the car.
     SkeletonAnimation& boy = *GarageCommon->GarageBoy;
+    resize(boy, BoyScale);
     boy.run(sequence(show(), moveTo(6, {at(1562, 0).x, boy.y()}), hide(), nextPhase()));
 }
 

@@ -38,6 +38,10 @@ private:
     static constexpr float ChainOfferY = 600;
     /// From the plug to its pins.
     static constexpr float PinsAbovePlug = 153;
+    /// The car's owner, as he gets out and as he comes back.
+    static constexpr float BoyScale = 0.5f;
+    /// The mechanic's rigs are drawn alike, so he keeps his size as he turns from one to another.
+    static constexpr float MechanicScale = 0.65f;
 
     // GarageLayout.cpp
     void buildTow();

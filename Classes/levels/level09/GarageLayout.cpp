@@ -40,9 +40,9 @@ void Phase9_View2_GarageView::buildCars() {
 }
 
 void Phase9_View2_GarageView::buildPeopleBehind() {
-    Girl = addSkeleton(GarageCommon, "Side_Girl", at(469, 222), {.scale = {-0.38f, 0.38f}, .hidden = true});
+    Girl = addSkeleton(GarageCommon, "Side_Girl", at(469, 222), {.scale = {-GirlScale, GirlScale}, .hidden = true});
     Girl->setAnimation(MainTrack, "Idel", Loop);
-    BackMechanic = addSkeleton(GarageCommon, "back_view", Parked, {.scale = 0.68f});
+    BackMechanic = addSkeleton(GarageCommon, "back_view", Parked, {.scale = MechanicScale});
     BackMechanic->setAnimation(MainTrack, "back_walk", Loop);
 }
 
@@ -59,9 +59,10 @@ void Phase9_View2_GarageView::buildLiftLayer() {
 }
 
 void Phase9_View2_GarageView::buildMechanic() {
-    FrontMechanic = addSkeleton(GarageCommon, "front_view", at(797, 42), {.z = 60, .scale = 0.56f, .hidden = true});
+    FrontMechanic =
+        addSkeleton(GarageCommon, "front_view", at(797, 42), {.z = 60, .scale = MechanicScale, .hidden = true});
     FrontMechanic->setAnimation(MainTrack, "idel", Loop);
-    SideMechanic = addSkeleton(GarageCommon, "sad_view", at(1200, 42), {.z = 60, .scale = 0.65f});
+    SideMechanic = addSkeleton(GarageCommon, "sad_view", at(1200, 42), {.z = 60, .scale = MechanicScale});
     SideMechanic->setAnimation(MainTrack, "idel", Loop);
 }
 

@@ -75,7 +75,7 @@ void Phase9_View2_GarageView::mechanicStepsAside() {
     FrontMechanic->setVisible(false);
     SideMechanic->setVisible(true);
     SideMechanic->setPosition(FrontMechanic->position());
-    resize(*SideMechanic, {-0.56f, 0.65f});  // he turns round
+    resize(*SideMechanic, {-MechanicScale, MechanicScale});  // he turns round
     SideMechanic->run(sequence(moveBy(1, by(100, 0)), hide(), call(this, &Self::Show_Back_RepairMan)));
     for (const Ref<Layer>& layer : {GarageCommon->BackdropLayer, LiftLayer}) layer->run(moveBy(1, by(-100, 0)));
 }
@@ -91,7 +91,7 @@ void Phase9_View2_GarageView::Show_Front_RepairMan() {
     FrontMechanic->setVisible(true);
     run(after(2, say("AHA SEE YOU LATER .mp3", 3), say("ENJOY YOUR DRIVE .mp3", 3)));
 
-    resize(*Girl, {0.42f, 0.38f});
+    resize(*Girl, GirlScale);  // she turns back to her car
     Girl->setAnimation(MainTrack, "Walk_EB", Loop);
     Girl->run(sequence(moveTo(4, at(369, 222)), hide()));
 

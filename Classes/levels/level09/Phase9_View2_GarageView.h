@@ -17,6 +17,9 @@ private:
     /// How far above the car the chains wait, and take the body.
     static constexpr float HoistHeight = 1000;
     static constexpr int LastStep = 100;
+    /// The mechanic's three rigs are drawn alike, so he keeps his size as he turns from one to another.
+    static constexpr float MechanicScale = 0.56f;
+    static constexpr float GirlScale = 0.38f;
 
     // GarageLayout.cpp
     void buildCars();

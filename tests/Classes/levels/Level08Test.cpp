@@ -57,6 +57,44 @@ TEST_F(Level08, TheDeadCarStopsPuffingAndNoLoopFollowsItIntoTheGarage) {
     for (const std::string& loop : game->details("loop")) EXPECT_EQ(traced("stop " + loop), traced("loop " + loop));
 }
 
+TEST_F(Level08, OnceTheBatteryIsFlatOnlyTheHookAnswersAndItRisesStraightUp) {
+    game->level(8);
+    const Point knob = sprite("joystick-ball.png")->worldPosition();
+    const auto tryTheJoystick = [&] {
+        const int taps = traced("sound Tap button");
+        game->drag(knob, knob + Point{30, 30});
+        EXPECT_EQ(traced("sound Tap button"), taps);
+        EXPECT_EQ(traced("loop Car sound 02"), 1);
+        EXPECT_EQ(sprite("joystick-ball.png")->worldPosition(), knob);
+    };
+    game->down(knob);
+    game->move(knob + Point{20, 0}, 0.2);
+    ASSERT_TRUE(game->until(10, "sound A AW WHAT HAPPEN"));
+    game->up();
+    game->wait(1);
+    tryTheJoystick();
+
+    ASSERT_TRUE(game->until(40, "stop Tractor sound"));
+    game->wait(0.5);
+    game->tap({773, 283});
+    const auto hook = sprite("phase8_zoomView_Hook.png");
+    const Point rest = hook->position();
+    game->down(rest);
+    game->move(rest + Point{80, -60}, 0.3);
+    EXPECT_EQ(hook->position(), rest) << "below its rest";
+    game->move(rest + Point{80, 45}, 0.3);
+    EXPECT_EQ(hook->position(), (rest + Point{0, 45})) << "only upwards";
+    game->up();
+    game->wait(1);
+    EXPECT_EQ(hook->position(), (rest + Point{0, 45})) << "let go too early";
+
+    game->drag(hook->position(), sprite("phase8_zoomView_Angle.png")->position());
+    EXPECT_EQ(traced("sound tractor hook joint"), 1);
+    EXPECT_EQ(hook->imageName(), "phase8_zoomView_Hook_Connected.png");
+    ASSERT_TRUE(game->until(3, "loop Tractor sound"));
+    tryTheJoystick();
+}
+
 TEST_F(Level08, AnyTwoDifferentCellsAreDamaged) {
     std::set<std::pair<float, float>> places;
     for (int start = 0; start < 40; ++start) {
@@ -92,6 +130,38 @@ TEST_F(Level08, AWheelTakenInMidPulseIsFittedAtItsTrueSize) {
     game->drag(wheel->worldPosition(), {433, 140});
     EXPECT_EQ(traced("sound 1 MORE"), 1);
     EXPECT_EQ(wheel->scaleX(), 1);
+}
+
+TEST_F(Level08, TheBodyComesDownAtATouchAnywhereAndBothChainsMustBeFreed) {
+    playUntilTheCellsAreChanged();
+    const std::pair<Point, Point> drags[] = {{{623, 324}, {624, 140}},
+                                             {{430, 400}, {433, 140}},
+                                             {{860, 400}, {812, 140}},
+                                             {{919, 140}, {812, 140}},
+                                             {{277, 136}, {433, 140}}};
+    for (const auto& [from, to] : drags) {
+        game->wait(3);
+        game->drag(from, to);
+    }
+    ASSERT_EQ(traced("sound PLACE THE BODY OF THE CAR PROPERLY"), 1);
+
+    game->wait(1);
+    game->tap({60, 700});
+    EXPECT_EQ(traced("sound car drag up"), 1);
+    ASSERT_TRUE(game->until(3, "sound REMOVE THE POOLEY"));
+    constexpr Point RearChain{433, 264}, FrontChain{812, 270}, ChargerPoint{287, 375};
+    for (const Point tap : {RearChain, RearChain, ChargerPoint}) {
+        game->wait(0.5);
+        game->tap(tap);
+    }
+    EXPECT_EQ(traced("sound remove car pick hook"), 1);
+    EXPECT_EQ(traced("sound OPEN THE BATTERY CHARGER POINT"), 0);
+
+    game->tap(FrontChain);
+    EXPECT_EQ(traced("sound remove car pick hook"), 2);
+    game->wait(2);
+    game->tap(ChargerPoint);
+    EXPECT_EQ(traced("sound OPEN THE BATTERY CHARGER POINT"), 1);
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ struct Level09 : GameTest {
         EXPECT_EQ(traced(answer), answers + 1) << answer;
     }
 
+    void raiseTheTank() {
+        openLayer<Phase9_View2_GarageView>();
+        game->wait(28);
+        game->tap(DownSwitch);
+        game->wait(5);
+        game->tap({241, 287});
+    }
+
     void hammerAndLightTheTorch() {
         game->wait(8);
         game->drag({871, 257}, {423, 195});
@@ -45,6 +53,22 @@ TEST_F(Level09, TheBrokenCarBrakesAsTheRoadStops) {
     EXPECT_TRUE(skeletonPlaying("Break"));
 }
 
+TEST_F(Level09, OnceTheBridgeIsInSightTheCarDrivesOnWithoutTheJoystick) {
+    game->level(9);
+    const auto knob = sprite("joystick-ball.png");
+    const Point rest = knob->worldPosition();
+    game->down(rest);
+    game->move(rest + Point{50, 0}, 0.3);
+    ASSERT_TRUE(game->until(10, [&] { return knob->opacity() < 255; }));
+    game->up();
+    const int taps = traced("sound Tap button");
+    game->drag(rest, rest + Point{-50, 60});
+
+    EXPECT_TRUE(game->until(15, "sound A AW WHAT HAPPEND"));
+    EXPECT_EQ(traced("sound Tap button"), taps);
+    EXPECT_EQ(traced("stop Car sound 02"), 0);
+}
+
 TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
     openLayer<Phase9_View2_GarageView>();
     ASSERT_TRUE(game->until(35, [] { return skeletonPlaying("show_right_side") != nullptr; }));
@@ -55,11 +79,7 @@ TEST_F(Level09, TheMechanicPointsTowardsTheCar) {
 
 TEST_F(Level09, TheWeldTakes125MovesAndPausesUntilTheTorchIsTakenAgain) {
     constexpr Point BesideTorch{100, 100};
-    openLayer<Phase9_View2_GarageView>();
-    game->wait(28);
-    game->tap(DownSwitch);
-    game->wait(5);
-    game->tap({241, 287});
+    raiseTheTank();
     hammerAndLightTheTorch();
     ASSERT_EQ(traced("loop gas welding"), 1);
 
@@ -96,6 +116,38 @@ TEST_F(Level09, ARingTakesNoTapUntilTheWorkBeforeItIsOver) {
     game->wait(1);
     game->drag({109, 154}, {95, 286});
     tapEarlyThenInTime({165, 346}, "sound fuel lead close");
+}
+
+TEST_F(Level09, AToolLetGoTooEarlyGoesBackToItsPlaceAndIsOfferedAgain) {
+    const auto letGoTooEarly = [&](const char* picture, Point from, Point home, const std::string& use) {
+        const Ref<Sprite> tool = sprite(picture);
+        game->drag(from, from + Point{-60, -40}, 0.3);
+        game->wait(0.5);
+        EXPECT_EQ(tool->position(), home) << picture;
+        EXPECT_EQ(traced(use), 0) << picture;
+    };
+    raiseTheTank();
+
+    game->wait(8);
+    letGoTooEarly("phase9_garage_hammer.png", {871, 257}, {822, 90}, "sound hammer");
+    game->drag({871, 257}, {423, 195});
+    game->wait(10);
+    letGoTooEarly("phase9_garage_welding-machin.png", {902, 211}, {881, 26}, "loop gas welding");
+    game->drag({902, 211}, {600, 85});
+    game->down(OnTorch);
+    moveAbout(OnTorch, 125);
+    game->up();
+
+    game->wait(4.5);
+    game->tap({307, 489});
+    game->wait(4);
+    game->tap(DownSwitch);
+    game->wait(5.5);
+    game->tap({215, 346});
+    game->wait(1.1);
+    letGoTooEarly("phase9_garage_patrol_pipe.png", {109, 154}, {84, 141}, "loop Fuel fill");
+    game->drag({109, 154}, {95, 286});
+    EXPECT_EQ(traced("loop Fuel fill"), 1);
 }
 
 }  // namespace
