@@ -120,7 +120,8 @@ TEST_F(Level01, TheCarRollsOverTheNailByItselfAndTheTowAsksForTheRampBeforeTheHo
 
     game->drag(home, hookOrRing(true)->worldPosition());
     EXPECT_EQ(traced("sound Tow Truck Car pull with rope"), 1);
-    EXPECT_TRUE(game->until(12, "scene Phase1_View2_GarageView"));
+    ASSERT_TRUE(game->until(12, "scene Phase1_View2_GarageView"));
+    EXPECT_EQ(ladder->imageName(), "phase1_view2_Ladder_1.png");  // folded, as the truck arrives in the garage
 }
 
 TEST_F(Level01, OnlyALongSwipeDownOverTheTyreTurnsIt) {
