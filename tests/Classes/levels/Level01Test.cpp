@@ -150,6 +150,21 @@ TEST_F(Level01, OnAWidePhoneTheHandFindsAPipeThatWasLeftBentAndThePipeJoinsAtThe
     EXPECT_EQ(traced("sound air pipe joint.mp3"), 1);
 }
 
+TEST_F(Level01, OnEveryScreenThePipeTurnsToTheFingerAndJoinsWhereItReachesTheValve) {
+    for (const Size frame : {Size{1024, 768}, Size{960, 640}, WidePhone}) {
+        relaunch({.frame = frame});
+        playUntilThePipeIsOffered();
+        const Ref<Sprite> pipe = sprite("Ph1_garage_Pipe_0.png");
+        const Point anchor = pipe->worldPosition(), valve = Point{581, 335} + wideShift();
+        game->down(fingertip());
+        game->move(anchor + (valve - anchor) * 0.5f, 0.4);
+        EXPECT_LT(distance(pipe->toWorld({0, pipe->contentSize().height / 2}), valve), 20) << frame.width;
+        EXPECT_EQ(traced("sound air pipe joint"), 0) << frame.width;
+        game->move(valve, 0.2);
+        EXPECT_EQ(traced("sound air pipe joint"), 1) << frame.width;
+    }
+}
+
 TEST_F(Level01, EveryLoopOfTheGarageHasEndedWhenTheNextButtonPulses) {
     playUntilThePipeIsOffered();
     game->drag(fingertip(), {581, 335});
