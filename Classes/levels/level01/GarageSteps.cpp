@@ -4,7 +4,8 @@
 
 namespace {
 
-/// How the loose pipe would have to lie to reach the finger.
+/// How the loose pipe would have to lie to reach the finger. Pipe and valve stand alike on every screen, so one rule
+/// serves all.
 struct Reach {
     float angle;
     float stretch;
@@ -12,8 +13,7 @@ struct Reach {
 
 Reach reachOf(const Node& pipe, Point finger) {
     const Point span = finger - pipe.position();
-    return {.angle = bearing(span - Point{0, isIphone5 ? 44.0f : 0}),
-            .stretch = distance({}, span) / (pipe.contentSize().width - by(30, 0).x)};
+    return {.angle = bearing(span), .stretch = distance({}, span) / (pipe.contentSize().width - by(30, 0).x)};
 }
 
 bool isWithin(float value, float least, float most) { return value >= least && value <= most; }
@@ -116,14 +116,12 @@ void Phase1_View2_GarageView::bendPipe() {
     log("Rotation %f", angle);
     log("ScaleOfImage %f", stretch);
     if (isWithin(angle, -120, 15)) LoosePipe->setRotation(angle - 275);
-    if (isPhone() ? isWithin(stretch, 0.09f, 0.2f) : isWithin(stretch, 0.2f, 0.7f)) LoosePipe->setScaleX(stretch);
+    if (isWithin(stretch, 0.2f, 0.7f)) LoosePipe->setScaleX(stretch);
 }
 
 bool Phase1_View2_GarageView::pipeReachesValve() const {
-    // On phones the pipe's own reach ends well short of the ring, which is where the child is asked to go.
-    if (isPhone() && ring()->holds(finger().onScreen)) return true;
     const auto [angle, stretch] = reachOf(*LoosePipe, TouchPoint);
-    return isWithin(angle, -75, -65) && (isPhone() ? isWithin(stretch, 0.1f, 0.2f) : isWithin(stretch, 0.15f, 0.3f));
+    return isWithin(angle, -75, -65) && isWithin(stretch, 0.15f, 0.3f);
 }
 
 void Phase1_View2_GarageView::pumpUpTyre() {

@@ -227,6 +227,8 @@ void Phase1_View1_CarMove::TruckStart() {
     run(sound("Tow Truck come.mp3", 20));
     run(after(1, say("LET'S TAKE IT TO THE GARAGE OF DR.OLVO .mp3", 3)));
     Truck->setAnimation(MainTrack, "truck_start_EB", Loop);
+    // The car is on board: the ramp folds up, as the truck arrives at the garage.
+    Ladder->run(animate({"phase1_view2_Ladder_3.png", "phase1_view2_Ladder_2.png", "phase1_view2_Ladder_1.png"}, 0.1f));
 }
 
 void Phase1_View1_CarMove::ViewComplete() { changeScene(Phase1_View2_GarageView::scene, 3); }
