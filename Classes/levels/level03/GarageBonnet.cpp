@@ -6,8 +6,6 @@
 namespace {
 
 constexpr Point BonnetOnScreen{218, 468};
-/// A cue that starts again after a try runs for this many pulses more.
-constexpr unsigned CueRepeats = 50;
 
 }  // namespace
 

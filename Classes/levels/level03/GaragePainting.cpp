@@ -9,7 +9,6 @@ namespace {
 
 // The tags of the check points.
 constexpr int Unpainted = 555, Painted = 777;
-constexpr unsigned BrushCues = 50;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void Phase3_View2_GarageView::Bonat_Render_Create() {
     cueBrushes();
 }
 
-void Phase3_View2_GarageView::cueBrushes() { schedule(&Self::Brush_Indication, 2.5f, BrushCues, 2); }
+void Phase3_View2_GarageView::cueBrushes() { schedule(&Self::Brush_Indication, 2.5f, CueRepeats, 2); }
 
 void Phase3_View2_GarageView::Brush_Indication() {
     if (!std::exchange(hasAskedToPaint_, true)) playSound("NEED TO PAINT IT .mp3");

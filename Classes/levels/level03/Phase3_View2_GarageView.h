@@ -28,6 +28,8 @@ private:
 
     /// Both count from 1, as their pictures do.
     static constexpr int RightPart = 3, RightColour = 3;
+    /// A cue that starts again after a try runs for this many pulses more.
+    static constexpr unsigned CueRepeats = 50;
 
     // GarageLayout.cpp
     void buildBusParts();
