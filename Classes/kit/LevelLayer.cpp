@@ -12,16 +12,3 @@ LevelLayer::LevelLayer(int level, Opening opening) {
     demoClass::QELPromotion_ShowHomeScreenPopup(false);
     Running_View = level;
 }
-
-bool LevelLayer::isAbandoned() const {
-    for (const Node* node = this; node; node = node->parent()) {
-        if (const auto* layer = dynamic_cast<const LevelLayer*>(node); layer && layer->isAbandoned_) return true;
-    }
-    return false;
-}
-
-EffectId LevelLayer::playLoop(const std::string& file) { return isAbandoned() ? 0 : Audio::shared().loopEffect(file); }
-
-void LevelLayer::stopAllSounds() {
-    if (!isAbandoned()) Audio::shared().stopAllEffects();
-}

@@ -15,9 +15,6 @@ public:
     /// Leaves touch on and the back key off.
     explicit LevelLayer(int level, Opening opening = Plain);
 
-    /// The child has left the level. It runs on while it fades out, but must not disturb what comes next.
-    void abandon() { isAbandoned_ = true; }
-
 protected:
     void addHintLayer(int z) { HintLayer = addChild(HintAnimation::create(), z); }
     void addParticleLayer(int z) { ParticleLayer = addChild(ParticleSetup::create(), z); }
@@ -28,9 +25,8 @@ protected:
     void burstAtRing(float wait = 0) { burstAt(ring()->position(), wait); }
     void bigBurst(float wait = 0) { ParticleLayer->ResetParticle(true, {}, wait); }
 
-    // An abandoned level does neither: its loop would never end, and the sounds are the next scene's by then.
-    EffectId playLoop(const std::string& file);
-    void stopAllSounds();
+    EffectId playLoop(const std::string& file) { return Audio::shared().loopEffect(file); }
+    void stopAllSounds() { Audio::shared().stopAllEffects(); }
 
     /// For the layers that have a panel.
     virtual void showPanelButtons() {}
@@ -44,8 +40,4 @@ private:
     void onTouchesBegan(Point point) final { TouchPoint = point; }
     void onTouchesMoved(Point point) final { TouchPoint = point; }
     void onTouchesEnded(Point point) final { TouchPoint = point; }
-
-    bool isAbandoned() const;
-
-    bool isAbandoned_ = false;
 };

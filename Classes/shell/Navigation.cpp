@@ -1,7 +1,6 @@
 #include "shell/Navigation.h"
 
 #include "engine/scene/Director.h"
-#include "kit/LevelLayer.h"
 #include "shell/Level_Screen.h"
 #include "shell/RoundFadeTransition.h"
 
@@ -16,9 +15,8 @@ bool changeScene(const SceneMaker& makeScene, float seconds) {
 
 bool leaveLevel(const SceneMaker& makeScene) {
     return changeScene([&] {
-        for (const Ref<Node>& layer : Director::shared().runningScene()->children()) {
-            if (auto* level = dynamic_cast<LevelLayer*>(layer.get())) level->abandon();
-        }
+        // Its story stops where it stands, so that nothing of it is heard over the next scene; the fade still shows it.
+        Director::shared().runningScene()->freeze();
         Audio::shared().stopAllEffects();
         return makeScene();
     });

@@ -12,7 +12,7 @@ inline constexpr float FadeSeconds = 1.5f;
 /// Fades to the scene. Returns whether it does.
 bool changeScene(const SceneMaker& makeScene, float seconds = FadeSeconds);
 
-/// The same for a child who leaves a level: its effects stop first, and it starts no more loops.
+/// The same for a child who leaves a level: its effects stop, and so does all that runs in it, while it fades out.
 bool leaveLevel(const SceneMaker& makeScene);
 
 /// The back key of every level.

@@ -107,6 +107,10 @@ public:
     void setZOrder(int z);
 
     bool isOnStage() const { return isOnStage_; }
+    /// From now on nothing runs on the node or below it, no action, update or schedule, and nothing new that is added
+    /// there: it stays as it stands, and is still drawn.
+    void freeze() { isFrozen_ = true; }
+    bool isFrozen() const { return isFrozen_; }
     /// Expires with the node.
     std::weak_ptr<void> lifeline() const;
 
@@ -192,6 +196,7 @@ private:
     bool isPlacedByCorner_ = false;
     bool isOnStage_ = false;
     bool isUpdating_ = false;
+    bool isFrozen_ = false;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;

@@ -1,6 +1,17 @@
 #include "engine/scene/Scheduler.h"
 
 namespace velkit {
+namespace {
+
+/// As `forEachNode`, but past the frozen parts of the tree.
+template <class Visitor>
+void forEachLiveNode(const Ref<Node>& root, const Visitor& visitor) {
+    if (root->isFrozen()) return;
+    visitor(root);
+    for (const Ref<Node>& child : root->children()) forEachLiveNode(child, visitor);
+}
+
+}  // namespace
 
 void Scheduler::advance(const Ref<Node>& root, double seconds) {
     advanceActions(root, seconds);
@@ -10,7 +21,7 @@ void Scheduler::advance(const Ref<Node>& root, double seconds) {
 
 void Scheduler::advanceActions(const Ref<Node>& root, double seconds) {
     std::vector<std::pair<Ref<Node>, Ref<Node::RunningAction>>> work;
-    forEachNode(root, [&](const Ref<Node>& node) {
+    forEachLiveNode(root, [&](const Ref<Node>& node) {
         for (const auto& running : node->actions_) work.emplace_back(node, running);
     });
     for (const auto& [node, running] : work) {
@@ -22,7 +33,7 @@ void Scheduler::advanceActions(const Ref<Node>& root, double seconds) {
 
 void Scheduler::updateNodes(const Ref<Node>& root, double seconds) {
     std::vector<Ref<Node>> work;
-    forEachNode(root, [&](const Ref<Node>& node) {
+    forEachLiveNode(root, [&](const Ref<Node>& node) {
         if (node->isUpdating_) work.push_back(node);
     });
     for (const Ref<Node>& node : work) {
@@ -32,7 +43,7 @@ void Scheduler::updateNodes(const Ref<Node>& root, double seconds) {
 
 void Scheduler::advanceTimers(const Ref<Node>& root, double seconds) {
     std::vector<std::pair<Ref<Node>, Ref<Timer>>> work;
-    forEachNode(root, [&](const Ref<Node>& node) {
+    forEachLiveNode(root, [&](const Ref<Node>& node) {
         for (const Ref<Timer>& timer : node->timers_) work.emplace_back(node, timer);
     });
     for (const auto& [node, timer] : work) {

@@ -183,15 +183,17 @@ TEST_F(SettingPanelTest, HomeHaltsAndSilencesTheLevelButNotItsOwnClick) {
     bool hasGoneOn = false;
     level->scheduleOnce([&] { hasGoneOn = true; }, 1);
     level->run(after(1, call([&] { hasGoneOn = true; })));
+    // What runs deeper in the level stops as well.
+    level->addChild(Node::create())->run(after(0.5f, call([&] { level->playLoop("Car sound.mp3"); })));
     const EffectId loop = level->playLoop("MUSIC.mp3");
     ASSERT_TRUE(Audio::shared().isPlaying(loop));
 
     press(HomeTag);
     EXPECT_FALSE(Audio::shared().isPlaying(loop));
-    EXPECT_FALSE(Audio::shared().isPlaying(level->playLoop("MUSIC.mp3")));
     EXPECT_EQ(traced("stop Other button.mp3"), 0);
     game->wait(2);
     EXPECT_FALSE(hasGoneOn);
+    EXPECT_EQ(traced("loop Car sound.mp3"), 0);
 }
 
 TEST_F(SettingPanelTest, PreviousOpensTheLevelBefore) {

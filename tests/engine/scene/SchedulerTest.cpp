@@ -96,5 +96,25 @@ TEST_F(Schedules, LogicKeepsItsPaceOnAnyDisplayAndCatchesUpLittleAfterAStall) {
     EXPECT_LE(counter->runs, 5);
 }
 
+TEST_F(Schedules, AFrozenNodeStandsStillWithAllBelowItAndStillHoldsItsPlace) {
+    struct Updater : Counter {
+        Updater() { setUpdating(true); }
+        void update(float) override { ++updates; }
+        int updates = 0;
+    };
+    const Ref<Updater> child = counter->addChild(std::make_shared<Updater>());
+    child->schedule(&Counter::count);
+    child->run(moveBy(1, {60, 0}));
+    ticks(30);
+    counter->freeze();
+    child->addChild(Node::create())->run(note("late"));
+    ticks(60);
+    EXPECT_EQ(child->runs, 30);
+    EXPECT_EQ(child->updates, 30);
+    EXPECT_FLOAT_EQ(child->x(), 30);
+    EXPECT_EQ(notes, "");
+    EXPECT_TRUE(child->isOnStage());
+}
+
 }  // namespace
 }  // namespace velkit
