@@ -54,12 +54,14 @@ JNIEXPORT void Java_org_velkit_lib_VelkitRenderer_nativeSetFolders(JNIEnv* env, 
     if (const auto folder = fromJava(*env, writable)) Settings::shared().open(*folder);
 }
 
-/// Each time the surface has been created.
+/// Each time the surface has been created. The game starts on the first surface that has a size.
 JNIEXPORT void Java_org_velkit_lib_VelkitRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
     if (Application::shared()) return restoreGraphics();
+    if (width <= 0 || height <= 0) return;
     launch({static_cast<float>(width), static_cast<float>(height)});
 }
 
+/// A time that is not a number, or is negative, counts as one tick.
 JNIEXPORT void Java_org_velkit_lib_VelkitRenderer_nativeFrame(JNIEnv*, jobject, jdouble secondsSinceLastFrame) {
     director().advance(secondsSinceLastFrame);
     director().draw();

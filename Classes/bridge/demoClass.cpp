@@ -42,7 +42,7 @@ void demoClass::ScaleMyView_Global() {
 
     Settings& settings = Settings::shared();
     const bool isBannerAtBottom = settings.getBool(AdGravityBottomKey);
-    const float ratio = isBannerAtBottom ? ScalePixels / 100 : static_cast<float>(ScalePixels / 100 - 0.01);
+    const float ratio = squeezeFor(ScalePixels);
     scene->setAnchor({0.5f, isBannerAtBottom ? 1.0f : 0.0f});
     log("Scale : %f", ratio);
     if (scene->scaleY() == ratio) return;
@@ -51,4 +51,9 @@ void demoClass::ScaleMyView_Global() {
     scene->run(scaleTo(0.5f, 1, ratio));
     settings.setFloat(Director::ScaleRatioKey, ratio);
     settings.flush();
+}
+
+float demoClass::squeezeFor(float scalePixels) {
+    const float share = scalePixels / 100;
+    return Settings::shared().getBool(AdGravityBottomKey) ? share : static_cast<float>(share - 0.01);
 }

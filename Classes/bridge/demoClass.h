@@ -1,7 +1,7 @@
 // Everything that the game asks of the Java part, and the squeeze that makes room for its banner.
 #pragma once
 
-/// The share of the screen's height that the game may use, in percent.
+/// The share of the screen's height that the game may use, in percent, as the host reports it plus one.
 inline float ScalePixels = 100;
 
 /// The setting that says at which edge the banner sits.
@@ -20,4 +20,6 @@ public:
 
     /// Shrinks the running scene to `ScalePixels`, and has every later scene open that way.
     static void ScaleMyView_Global();
+    /// The vertical scale that the squeeze gives for that value of `ScalePixels`, with the banner where it is now.
+    static float squeezeFor(float scalePixels);
 };

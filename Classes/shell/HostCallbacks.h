@@ -5,8 +5,8 @@
 
 namespace HostCallbacks {
 
-/// A banner leaves the game this percentage of the screen's height. The text is read as `atoi` reads it, except that
-/// a number too large for an int is ignored.
+/// A banner leaves the game this percentage of the screen's height, less one. A text that is not a whole number, or a
+/// number that would leave the game less than half the height or more than all of it, is ignored with a log line.
 void ScaleMyView(const std::string& percent);
 /// The share sheet has closed.
 void saveShareCallback();

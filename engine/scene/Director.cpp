@@ -99,6 +99,8 @@ void Director::announce(Scene& scene) {
 }
 
 void Director::advance(double seconds) {
+    // A host's clock that is broken or runs backwards must neither freeze the game nor hold it back.
+    if (!(seconds >= 0)) seconds = TickSeconds;
     unspentSeconds_ = std::min(unspentSeconds_ + seconds, MostTicksAtOnce * TickSeconds);
     // Rounding keeps a display of the ticks' own rate at one tick a frame, though its frames come a little unevenly.
     for (; unspentSeconds_ > TickSeconds / 2; unspentSeconds_ -= TickSeconds) tick();

@@ -51,7 +51,8 @@ public:
     void startAnimation() { isAnimating_ = true; }
     void stopAnimation() { isAnimating_ = false; }
 
-    /// Runs the ticks that fit into the real time passed; after a stall, only a few.
+    /// Runs the ticks that fit into the real time passed; after a stall, only a few. A time that is not a number, or
+    /// is negative, counts as one tick.
     void advance(double seconds);
     /// One step of the game's logic. Does nothing while the animation is stopped.
     void tick();

@@ -25,6 +25,14 @@ std::vector<Ref<T>> listeners(bool (Layer::*isOn)() const) {
 bool canHear(const Layer& layer) { return layer.isOnStage() && !Director::shared().isChangingScene(); }
 bool canFeel(const Layer& layer) { return layer.isTouchEnabled() && canHear(layer); }
 
+/// A scene squeezed for a banner leaves a strip of the screen that belongs to nothing.
+bool isOnScene(Point point) {
+    const Director& director = Director::shared();
+    const Size window = director.windowSize();
+    const Ref<Scene>& scene = director.runningScene();
+    return scene && scene->localTransform().apply(Rect{0, 0, window.width, window.height}).contains(point);
+}
+
 }  // namespace
 
 void Input::touchBegan(int finger, Point pixel) {
@@ -66,7 +74,13 @@ void Input::deliver() {
 }
 
 std::optional<Touch> Input::follow(const Event& event) {
-    if (event.kind == Kind::Began) fingers_[event.finger] = {event.location};
+    if (event.kind == Kind::Began) {
+        if (!isOnScene(event.location)) {
+            fingers_.erase(event.finger);  // all that this finger does reaches nothing
+            return std::nullopt;
+        }
+        fingers_[event.finger] = {event.location};
+    }
     const auto known = fingers_.find(event.finger);
     if (known == fingers_.end()) return std::nullopt;
     Finger& finger = known->second;

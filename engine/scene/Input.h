@@ -1,6 +1,6 @@
 // Collects the host's touches and key presses and delivers them to a scene once a tick.
 // Single-touch layers such as menus are asked first, topmost first; what they do not swallow goes to every other
-// layer whose touch is on.
+// layer whose touch is on. A finger that comes down beside the running scene, where it is squeezed, reaches nothing.
 #pragma once
 
 #include <map>

@@ -93,4 +93,13 @@ TEST_F(LevelScreenTest, APickBurstsUnderTheFingerAndAtTheButtonAndCannotBeUndone
     EXPECT_EQ(traced("host showInterstitialAd"), 1);
 }
 
+TEST_F(LevelScreenTest, TheBackKeyStopsWhatStillSoundsOnTheWayToTheMainMenu) {
+    openLayer<Level_Screen>();
+    game->wait(2.1);
+    Audio::shared().loopEffect("Car sound.mp3");
+    game->back();
+    EXPECT_EQ(traced("stop Car sound.mp3"), 1);
+    EXPECT_TRUE(game->until(2, "scene HelloWorld"));
+}
+
 }  // namespace

@@ -86,6 +86,23 @@ TEST_F(Touching, ALayerHearsWhatComesWhileItsTouchIsOn) {
     EXPECT_EQ(layer->heard, "EK");
 }
 
+TEST_F(Touching, AFingerThatComesDownBesideASqueezedSceneReachesNothing) {
+    // Squeezed towards its top edge, the scene leaves a strip at the bottom, where a button lies below its floor.
+    scene->setContentSize({1024, 768});
+    scene->setAnchor({0.5f, 1});
+    scene->setScaleY(0.8f);
+    menu->setPosition({440, -50});
+    const Point underTheFloor = scene->toWorld(menu->position());
+    ASSERT_LT(underTheFloor.y, 768 * 0.2f);
+
+    drag(underTheFloor, underTheFloor);
+    drag(underTheFloor, {500, 500});
+    EXPECT_EQ(layer->heard + notes, "");
+    // One that comes down on the scene is heard to its release, wherever that is.
+    drag({500, 500}, {500, 20});
+    EXPECT_EQ(layer->heard, "BME");
+}
+
 TEST_F(Touching, NothingIsDeliveredDuringATransition) {
     director.replaceScene(std::make_shared<TransitionScene>(1, Scene::create()));
     input.backKeyPressed();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Stage.h"
 
 namespace velkit {
@@ -94,6 +96,17 @@ TEST_F(Schedules, LogicKeepsItsPaceOnAnyDisplayAndCatchesUpLittleAfterAStall) {
     counter->runs = 0;
     director.advance(30);
     EXPECT_LE(counter->runs, 5);
+}
+
+TEST_F(Schedules, AHostClockThatIsBrokenOrRunsBackwardsGivesOneTickAFrame) {
+    counter->schedule(&Counter::count);
+    for (const double broken : {std::nan(""), -1.0, -HUGE_VAL}) {
+        counter->runs = 0;
+        director.advance(broken);
+        EXPECT_EQ(counter->runs, 1) << broken;
+        for (int frame = 0; frame < 60; ++frame) director.advance(1.0 / 60);
+        EXPECT_EQ(counter->runs, 61) << broken << " has upset the clock";
+    }
 }
 
 TEST_F(Schedules, AFrozenNodeStandsStillWithAllBelowItAndStillHoldsItsPlace) {

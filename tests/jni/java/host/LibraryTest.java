@@ -47,6 +47,10 @@ public class LibraryTest {
         renderer.nativeResume();
         AndroidJNI.saveShareCallback();
         AndroidJNI.ScaleMyView("70");
+        // A surface of no size is none yet: the game waits for a real one.
+        renderer.nativeInit(0, 0);
+        renderer.nativeFrame(1);
+        Calls.expect();
 
         createSurface();
         Calls.expect("mainScreenTrue");
@@ -59,7 +63,11 @@ public class LibraryTest {
         play(5);
         renderer.nativeResume();
         renderer.nativeBackKey();
-        play(5);
+        // A clock that is broken or runs backwards gives a tick a frame.
+        for (int frame = 0; frame < 150; ++frame) {
+            renderer.nativeFrame(Double.NaN);
+            renderer.nativeFrame(-1);
+        }
         Calls.expect();
 
         renderer.nativeBackKey();
@@ -82,10 +90,13 @@ public class LibraryTest {
         check(Probe.pixel(WIDTH / 2, HEIGHT * 8 / 100) == BLACK, "no room for the banner");
         check(Probe.pixel(WIDTH / 2, HEIGHT * 10 / 100) != BLACK, "too much room for the banner");
 
+        // Only a whole number that leaves the game between half the height and all of it is taken.
         record Case(String text, float ratio) {}
-        for (Case each : new Case[] {new Case("no number", 0.01f), new Case("2147483647", 21474836.48f),
-                                     new Case(" \t+79.9px", 0.8f), new Case(null, 0.8f), new Case("2147483648", 0.8f),
-                                     new Case("-99999999999999999999999", 0.8f), new Case("99", 1)}) {
+        for (Case each : new Case[] {new Case("70", 0.71f), new Case("abc", 0.71f), new Case("", 0.71f),
+                                     new Case("0", 0.71f), new Case("-50", 0.71f), new Case("1000", 0.71f),
+                                     new Case(" \t+79.9px", 0.71f), new Case(null, 0.71f),
+                                     new Case("2147483648", 0.71f), new Case("48", 0.71f), new Case("49", 0.5f),
+                                     new Case("+79", 0.8f), new Case("99", 1)}) {
             AndroidJNI.ScaleMyView(each.text());
             play(0.6);
             checkRatio(each.ratio(), each.text());
