@@ -63,10 +63,12 @@ struct LeavingALevel : GameTest, testing::WithParamInterface<int> {
         return fade && !replay::findAll<Level_Screen>(fade->incoming()).empty();
     }
 
+    /// At the end of level 11 the panel is opening by itself already.
     void openThePanel() {
-        if (button(SettingPanel::HomeTag).isEnabled()) return;
+        const auto isHomeOut = [] { return button(SettingPanel::HomeTag).isEnabled(); };
+        if (game->until(1.1, isHomeOut)) return;
         tap(button(SettingPanel::GearTag));
-        game->wait(1.1);
+        game->until(1.1, isHomeOut);
     }
 
     static const MenuItem& button(int tag) {
