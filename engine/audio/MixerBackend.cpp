@@ -40,7 +40,7 @@ void MixerBackend::stopEffect(EffectId id) {
 }
 
 bool MixerBackend::startMusic(const std::string& path) {
-    music_ = openStream(path);
+    music_ = files_.stream(path);
     return music_ && Mix_PlayMusic(music_.get(), Forever) == 0;
 }
 
@@ -61,10 +61,8 @@ MixerBackend::Samples MixerBackend::samplesOf(const std::string& path) {
         cache_.splice(cache_.begin(), cache_, cached);
         return cached->samples;
     }
-    Mix_Chunk* decoded = Mix_LoadWAV(path.c_str());  // any format, whatever the function's name says
-    if (!decoded) return nullptr;
-
-    const Samples samples(decoded, Mix_FreeChunk);
+    const Samples samples = files_.decode(path);
+    if (!samples) return nullptr;
     cache_.push_front({path, samples});
     while (cachedBytes() > cacheLimit_) cache_.pop_back();
     return samples;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/SoundFile.h"
 
 namespace velkit {
 
@@ -48,10 +49,11 @@ private:
     int channelOf(EffectId id) const;
 
     MixerDevice device_{nullptr};
+    SoundFiles files_;
     std::size_t cacheLimit_;
     std::list<Decoded> cache_;   ///< last used first
     std::vector<Voice> voices_;  ///< by mixer channel
-    MusicStream music_{nullptr, Mix_FreeMusic};
+    MusicStream music_;
     int effectsVolume_ = MIX_MAX_VOLUME;
 };
 

@@ -28,9 +28,4 @@ MixerDevice::~MixerDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MusicStream openStream(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    return {file ? Mix_LoadMUS_RW(file, SDL_TRUE) : nullptr, Mix_FreeMusic};
-}
-
 }  // namespace velkit

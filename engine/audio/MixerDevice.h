@@ -1,10 +1,8 @@
-// Keeps the mixer library open for as long as it lives. The library decodes nothing unless some device is open.
+// Keeps the mixer library open for as long as it lives. The library decodes nothing unless some device is open, and
+// the device is always 16-bit stereo at 44.1 kHz, the format that every decoded sound takes.
 #pragma once
 
 #include <SDL_mixer.h>
-
-#include <memory>
-#include <string>
 
 namespace velkit {
 
@@ -21,10 +19,5 @@ public:
 private:
     bool isOpen_ = false;
 };
-
-using MusicStream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
-
-/// Opens a sound file without decoding it, going by its content and not its extension. Null if it cannot be played.
-MusicStream openStream(const std::string& path);
 
 }  // namespace velkit

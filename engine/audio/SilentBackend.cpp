@@ -1,6 +1,5 @@
 #include "engine/audio/SilentBackend.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/platform/Clock.h"
@@ -26,9 +25,7 @@ std::int64_t SilentBackend::millisecondsOf(const std::string& path) {
     const auto [entry, isNew] = lengths_.try_emplace(path, 0);
     if (isNew) {
         if (!device_) device_.emplace("dummy");
-        if (const MusicStream stream = openStream(path)) {
-            entry->second = std::llround(Mix_MusicDuration(stream.get()) * 1000);
-        }
+        if (const auto samples = files_.decode(path)) entry->second = SoundFiles::millisecondsOf(*samples);
     }
     return entry->second;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/SoundFile.h"
 
 namespace velkit {
 
@@ -19,10 +20,11 @@ public:
     void setVolumes(float, float) override {}
 
 private:
-    /// 0 or less for a file that cannot be played.
+    /// As the mixer would play the file: 0 or less if it would refuse it.
     std::int64_t millisecondsOf(const std::string& path);
 
     std::optional<MixerDevice> device_;
+    SoundFiles files_;
     std::map<std::string, std::int64_t> lengths_;
     std::map<EffectId, std::int64_t> endTimes_;
 };

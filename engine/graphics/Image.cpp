@@ -1,6 +1,7 @@
 #include "engine/graphics/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -34,14 +35,20 @@ Image& Image::operator=(Image other) {
 }
 
 Image Image::decodePng(const std::string& bytes) {
-    // Once, and before any thread decodes: the library's own set-up on first use takes no lock.
-    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
-    // The library keeps an error text for each thread, and frees it only for threads of its own making.
-    thread_local const std::shared_ptr<void> atThreadExit(nullptr, [](void*) { SDL_TLSCleanup(); });
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return {};
-    Image image = adopt(IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) || !isDecodable(png.width, png.height)) {
+        return {};
+    }
+    png.format = PNG_FORMAT_RGBA;
+
+    Image image;
+    image.width_ = static_cast<int>(png.width);
+    image.height_ = static_cast<int>(png.height);
+    image.bytes_ = std::make_shared_for_overwrite<std::uint8_t[]>(image.offset(0, image.height_));
+    if (!png_image_finish_read(&png, nullptr, image.bytes_.get(), 0, nullptr)) return {};
+    image.premultiply();
     return image;
 }
 
@@ -57,12 +64,16 @@ Image Image::adopt(SDL_Surface* surface) {
     image.height_ = owned->h;
     auto* const first = static_cast<std::uint8_t*>(owned->pixels);
     image.bytes_ = {std::shared_ptr<SDL_Surface>(std::move(owned)), first};
-    for (std::uint8_t *pixel = first, *end = image.pixel(0, image.height_); pixel != end; pixel += BytesPerPixel) {
+    image.premultiply();
+    return image;
+}
+
+void Image::premultiply() {
+    for (std::uint8_t *pixel = bytes_.get(), *end = this->pixel(0, height_); pixel != end; pixel += BytesPerPixel) {
         if (pixel[3] == 255) continue;
         const Color stored = pixel[3] == 0 ? Transparent : premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
         std::memcpy(pixel, &stored, BytesPerPixel);
     }
-    return image;
 }
 
 Color Image::at(int x, int y) const {
@@ -92,6 +103,7 @@ void Image::crop(const Rect& area) {
 }
 
 bool Image::savePng(const std::string& path) const {
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
     std::vector<Color> straight;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) straight.push_back(at(x, y));

@@ -22,7 +22,17 @@ public:
     Image(Image&&) = default;
     Image& operator=(Image other);
 
-    /// Empty if the bytes are not a whole PNG file. May be called from any thread.
+    /// Twice the largest picture that the game ships fits with room to spare; a header that claims more is damaged.
+    static constexpr std::uint32_t LongestSide = 4608;
+    static constexpr std::uint32_t MostPixels = 8 << 20;
+    static constexpr bool isDecodable(std::uint32_t width, std::uint32_t height) {
+        return width > 0 && height > 0 && width <= LongestSide && height <= LongestSide &&
+               std::uint64_t{width} * height <= MostPixels;
+    }
+
+    /// Empty if the bytes are not one whole and consistent PNG file, or if its header claims a size that is not
+    /// decodable (refused before any pixel is decoded). The reader stops at the first short or inconsistent chunk,
+    /// so no damage can make it loop. It keeps no state between calls: any number of threads may decode at once.
     static Image decodePng(const std::string& bytes);
     /// Takes over a surface of any format with straight alpha; null gives an empty image.
     static Image adopt(SDL_Surface* surface);
@@ -45,6 +55,8 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
+    /// From straight alpha, in place.
+    void premultiply();
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * BytesPerPixel; }
 
     int width_ = 0;

@@ -10,10 +10,9 @@
 namespace velkit {
 namespace {
 
-/// No size unless the file starts like a PNG of believable dimensions.
+/// No size unless the file starts like a PNG of dimensions that the decoder takes.
 Size pngSize(const std::string& path) {
     constexpr std::string_view Start{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-    constexpr std::uint32_t LongestSide = 8192;
 
     std::string header(Start.size() + 8, '\0');
     if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size()) || !header.starts_with(Start)) {
@@ -25,7 +24,7 @@ Size pngSize(const std::string& path) {
         return number;
     };
     const std::uint32_t width = bigEndian(Start.size()), height = bigEndian(Start.size() + 4);
-    if (std::max(width, height) > LongestSide) return {};
+    if (!Image::isDecodable(width, height)) return {};
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -18,12 +19,12 @@ using testing::ElementsAre;
 
 constexpr std::uint32_t BytesPerSecond = 44100 * 4;
 
-/// A steady signal in the mixer's own format: 16-bit stereo.
-std::string waveFile(double seconds) {
+/// A steady signal in the mixer's own format: 16-bit stereo. Each sample is two bytes of `level`.
+std::string waveFile(double seconds, char level = '\x10') {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     const auto size = static_cast<std::uint32_t>(seconds * BytesPerSecond);
     return "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(2 << 16 | 1) + word(44100) + word(BytesPerSecond) +
-           word(16 << 16 | 4) + "data" + word(size) + std::string(size, '\x10');
+           word(16 << 16 | 4) + "data" + word(size) + std::string(size, level);
 }
 
 class AudioTest : public testing::Test {
@@ -76,6 +77,65 @@ TEST_F(AudioTest, BothBackendsReportWhatTheyCannotPlayOnce) {
         audio.playMusic(absent);
     }
     EXPECT_THAT(missing, ElementsAre(damaged, folder.pathOf("gone.mp3"), folder.pathOf("absent.mp3")));
+}
+
+TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixerPlays) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::int64_t milliseconds;  ///< 0 if refused
+    };
+    const Case cases[] = {
+        {"whole", waveFile(0.25), 250},
+        {"just below -1 dBFS", waveFile(0.5, '\x70'), 500},
+        {"just above -1 dBFS", waveFile(0.5, '\x72'), 0},
+        {"a header that claims 4 s", waveFile(4).substr(0, 44), 0},
+        {"a frame's header and no more", std::string("\xff\xfb\x70\xc4\0\0\0", 7), 0},
+        {"text", "not a sound at all, whatever its name says", 0},
+        {"tagged, but not MPEG audio", std::string("ID3\4\0\0\0\0\0\0fLaC", 14), 0},
+        {"Ogg, but not Vorbis", "OggS" + std::string(22, '\0') + "\1" + std::string(1, '\x13') + "OpusHead", 0},
+    };
+    const auto mixer = MixerBackend::open();
+    ASSERT_NE(mixer, nullptr);
+    EffectId id = 0;
+    for (const Case& sound : cases) {
+        const std::string path = folder.write(sound.name + std::string(".mp3"), sound.content);
+        const std::size_t cached = mixer->cachedBytes();
+        EXPECT_EQ(mixer->startEffect(++id, path, false), sound.milliseconds > 0) << sound.name;
+        EXPECT_EQ(mixer->cachedBytes() - cached, sound.milliseconds * BytesPerSecond / 1000) << sound.name;
+        EXPECT_EQ(mixer->startMusic(path), sound.milliseconds > 0) << sound.name;
+        mixer->stopEffect(id);
+        mixer->startMusic(hum);
+
+        now = 0;
+        audio.stopAllEffects();
+        const EffectId silent = audio.playEffect(path);
+        EXPECT_EQ(silent != 0, sound.milliseconds > 0) << sound.name;
+        now = (sound.milliseconds - 1) / 1000.0;
+        EXPECT_EQ(audio.isPlaying(silent), sound.milliseconds > 0) << sound.name;
+        now = sound.milliseconds / 1000.0;
+        EXPECT_FALSE(audio.isPlaying(silent)) << sound.name;
+    }
+}
+
+TEST_F(AudioTest, ADamagedFileIsReadOnceHoweverOftenItIsPlayedAndHoldsNoFileOpen) {
+    audio.reset(MixerBackend::open());
+    const std::string tap = folder.write("Tap button.mp3", std::string("\xff\xfb\x70\xc4\0\0\0", 7));
+    const auto openFiles = [] {
+        using Files = std::filesystem::directory_iterator;
+        return std::distance(Files("/proc/self/fd"), Files());
+    };
+    const auto before = openFiles();
+    for (int play = 0; play < 1000; ++play) {
+        EXPECT_EQ(audio.playEffect(tap), 0u);
+        audio.playMusic(tap);
+    }
+    EXPECT_EQ(openFiles(), before);
+
+    // Not read again, even once it is whole.
+    folder.write("Tap button.mp3", waveFile(1));
+    EXPECT_EQ(audio.playEffect(tap), 0u);
+    EXPECT_THAT(missing, ElementsAre(tap));
 }
 
 TEST_F(AudioTest, NoSoundDeviceMeansSilence) {
