@@ -39,7 +39,8 @@ bool isOggVorbis(std::string_view bytes) {
     constexpr std::size_t PageHeader = 27;
     constexpr std::string_view Identification{"\x01vorbis", 7};
     if (bytes.size() < PageHeader || !bytes.starts_with(std::string_view{"OggS\0", 5})) return false;
-    return bytes.substr(PageHeader + byteAt(bytes, PageHeader - 1)).starts_with(Identification);
+    const std::size_t packet = PageHeader + byteAt(bytes, PageHeader - 1);
+    return bytes.size() >= packet && bytes.substr(packet).starts_with(Identification);
 }
 
 Mix_MusicType musicType(SoundFormat format) {

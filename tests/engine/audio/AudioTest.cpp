@@ -93,6 +93,7 @@ TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixe
         {"a frame's header and no more", std::string("\xff\xfb\x70\xc4\0\0\0", 7), 0},
         {"text", "not a sound at all, whatever its name says", 0},
         {"tagged, but not MPEG audio", std::string("ID3\4\0\0\0\0\0\0fLaC", 14), 0},
+        {"Ogg cut inside its first page", "OggS" + std::string(22, '\0') + "\1", 0},
         {"Ogg, but not Vorbis", "OggS" + std::string(22, '\0') + "\1" + std::string(1, '\x13') + "OpusHead", 0},
     };
     const auto mixer = MixerBackend::open();
