@@ -15,7 +15,8 @@ unsigned char byteAt(std::string_view bytes, std::size_t at) { return static_cas
 bool isMp3Frame(std::string_view bytes, std::size_t at) {
     if (bytes.size() < at + 4) return false;
     const unsigned second = byteAt(bytes, at + 1), third = byteAt(bytes, at + 2);
-    const unsigned version = second >> 3 & 3, layer = second >> 1 & 3, bitRate = third >> 4, sampleRate = third >> 2 & 3;
+    const unsigned version = second >> 3 & 3, layer = second >> 1 & 3, bitRate = third >> 4,
+                   sampleRate = third >> 2 & 3;
     constexpr unsigned ReservedVersion = 1, LayerThree = 1, FreeRate = 0, BadRate = 15, ReservedRate = 3;
     return byteAt(bytes, at) == 0xFF && (second & 0xE0) == 0xE0 && version != ReservedVersion && layer == LayerThree &&
            bitRate != FreeRate && bitRate != BadRate && sampleRate != ReservedRate;
@@ -149,7 +150,9 @@ std::shared_ptr<Mix_Chunk> SoundFiles::judge(const std::string& path, const Read
     }
 
     std::shared_ptr<Mix_Chunk> samples(decoded, Mix_FreeChunk);
-    const char* const fault = samples->alen == 0 ? "holds no sound" : isTooLoud(*samples) ? "reaches full scale" : nullptr;
+    const char* const fault = samples->alen == 0    ? "holds no sound"
+                              : isTooLoud(*samples) ? "reaches full scale"
+                                                    : nullptr;
     if (!fault) return samples;
     refuse(path, fault);
     return nullptr;

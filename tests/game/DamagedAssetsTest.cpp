@@ -48,11 +48,11 @@ std::string flacWithAnEmptyComment() {
 
 /// A description of 16-bit sound at 44.1 kHz that has no channels, then samples.
 std::string aiffWithNoChannels() {
-    const std::string common = word(0, 2, true) + word(1000, 4, true) + word(16, 2, true) +
-                               std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10);
+    const std::string common =
+        word(0, 2, true) + word(1000, 4, true) + word(16, 2, true) + std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10);
     const std::string samples = std::string(8, '\0') + std::string(2000, '\x10');
-    const std::string body = "AIFFCOMM" + word(common.size(), 4, true) + common + "SSND" +
-                             word(samples.size(), 4, true) + samples;
+    const std::string body =
+        "AIFFCOMM" + word(common.size(), 4, true) + common + "SSND" + word(samples.size(), 4, true) + samples;
     return "FORM" + word(body.size(), 4, true) + body;
 }
 
