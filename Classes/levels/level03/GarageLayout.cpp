@@ -8,7 +8,8 @@ Phase3_View2_GarageView::Phase3_View2_GarageView() : LevelScene(3) {
     addParticleLayer(1000);
     addHintLayer(20);
 
-    Helper = addSkeleton(GarageCommon, "Helper_Exp", at(552, 250), {.scale = 0.45f, .hidden = true});
+    // The driver steps out in front of the bus, not behind its windows.
+    Helper = addSkeleton(GarageCommon, "Helper_Exp", at(552, 250), {.z = 1, .scale = 0.45f, .hidden = true});
     Helper->setAnimation(MainTrack, "Idel_Eb", Loop);
     buildBusParts();
     buildBus();

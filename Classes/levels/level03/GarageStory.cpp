@@ -2,6 +2,14 @@
 #include "levels/level03/Phase3_View2_GarageView.h"
 #include "levels/level03/Phase3_View_CarMove.h"
 
+namespace {
+
+/// The driver stands in the bus's door, and steps down from it onto the floor in front of the bus.
+constexpr Point InTheDoor{552, 250}, BelowTheDoor{520, 110};
+constexpr float Offstage = -200;
+
+}  // namespace
+
 // ---- The bus arrives
 
 void Phase3_View2_GarageView::busArrives() {
@@ -31,7 +39,7 @@ void Phase3_View2_GarageView::Stop_Car_Entry() {
     DriverSeat->setVisible(false);
     Helper->setVisible(true);
     Helper->setAnimation(MainTrack, "Walk_EB", Loop);
-    Helper->run(after(0.5f, moveTo(4, at(-200, 250))));
+    Helper->run(after(0.5f, moveTo(0.5f, at(BelowTheDoor)), moveTo(3.5f, at(Offstage, BelowTheDoor.y))));
 
     // The mechanic pictures what must have happened.
     run(after(9.3f, sound("Dr. Zopple memory pop up window.mp3", 1)));
@@ -63,10 +71,11 @@ void Phase3_View2_GarageView::Remove_Bonate_Indication() {
 // ---- The bus leaves
 
 void Phase3_View2_GarageView::Show_Skeleton_BUs() {
-    playSound("THANKS FOR ALL YOUR HELP .mp3");
+    // The driver walks back from off the screen, and thanks the mechanic once he can be seen.
+    run(after(1.5f, call([] { playSound("THANKS FOR ALL YOUR HELP .mp3"); })));
     resize(*Helper, {-0.45f, 0.45f});  // he turns round
     Helper->setAnimation(MainTrack, "Walk_EB", Loop);
-    Helper->run(sequence(moveTo(4, at(552, 250)), hide()));
+    Helper->run(sequence(moveTo(3.4f, at(BelowTheDoor)), moveTo(0.6f, at(InTheDoor)), hide()));
     DriverSeat->run(after(4, show()));
     BusPartsLayer->run(after(4, scaleTo(0, 0)));
 

@@ -23,7 +23,27 @@ struct Level03 : GameTest {
         return game->until(120, [&] { return thing->scaleX() > 1.05f; });
     }
 
+    static Ref<SkeletonAnimation> walking() {
+        for (const auto& skeleton : replay::findAll<SkeletonAnimation>()) {
+            if (skeleton->isShown() && skeleton->currentAnimation(MainTrack) == "Walk_EB") return skeleton;
+        }
+        return nullptr;
+    }
+
     Color colorAt(Point point) { return game->frame().at(point.x, 768 - point.y); }
+
+    /// How many pixels of the frame show the node, and not what lies in front of it.
+    int pixelsOf(Node& node) {
+        const Image shown = game->frame();
+        node.setVisible(false);
+        const Image hidden = game->frame();
+        node.setVisible(true);
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) count += shown.at(x, y) != hidden.at(x, y);
+        }
+        return count;
+    }
 };
 
 TEST_F(Level03, RubbingUncoversTheColourAlongTheStrokeAndANewBrushStartsOver) {
@@ -86,6 +106,42 @@ TEST_F(Level03, TheCuesComeBackAfterATryButNotAfterAWrongColour) {
     EXPECT_FALSE(aBrushPulses()) << "the pop-up is the hint";
     game->tap({230, 220});
     EXPECT_TRUE(aBrushPulses()) << "after a brush is let go";
+}
+
+// He steps out of the door in front of the bus and walks off, and he comes back into sight before he says thanks.
+TEST_F(Level03, TheDriverIsSeenGettingOutAndSayingThanks) {
+    relaunch({.drawing = replay::Drawing::OnDemand});
+    openLayer<Phase3_View2_GarageView>();
+    ASSERT_TRUE(game->until(20, "sound Car door open"));
+    const Ref<SkeletonAnimation> driver = walking();
+    ASSERT_TRUE(driver);
+    // He is some 20000 pixels tall and wide.
+    const auto isSeen = [&] { return pixelsOf(*driver) > 10000; };
+    const std::pair<double, const char*> moments[] = {
+        {0.1, "in the door"}, {0.8, "stepping down"}, {1.5, "walking off"}};
+    for (const auto& [wait, moment] : moments) {
+        game->wait(wait);
+        EXPECT_TRUE(isSeen()) << moment;
+    }
+
+    ASSERT_TRUE(game->until(20, "sound Arrow panel Pop Up Down"));
+    game->wait(1.2);
+    tap(*sprite("ph1_grage_SwtichUp_Button.png"));
+    game->wait(4);
+    tap(*sprite("Indication2.png"));
+    game->wait(3.5);
+    game->drag({890, 315}, {218, 468});
+    game->wait(4);
+    game->down({350, 220});
+    for (const Point point : {Point{705, 570}, {740, 580}, {795, 590}, {770, 480}}) game->move(point, 0.4);
+    game->up();
+    ASSERT_EQ(traced("sound WOW THIS LOOKS PERFECT"), 1);
+    game->wait(2.2);
+    game->tap({166, 454});
+    ASSERT_TRUE(game->until(5, "sound THANKS FOR ALL YOUR HELP"));
+    EXPECT_TRUE(isSeen());
+    game->wait(1);
+    EXPECT_TRUE(isSeen()) << "as he says it";
 }
 
 TEST_F(Level03, TheBusKeepsToTheLowerLaneOnItsSecondDriveEvenIfTheKnobWasUp) {
