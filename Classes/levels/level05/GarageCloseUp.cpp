@@ -90,6 +90,7 @@ void Phase5_View2_GarageView::takeOut(const Ref<Sprite>& part) {
     pickUp(aboveFinger(part), at(703, 418));
     if (const Bulb* bulb = bulbOf(part)) {
         bulb->small->setVisible(false);
+        bulb->large->setImage(bulb->small->imageName());
         bulb->large->setVisible(true);
         resize(*bulb->large, 1);
     }
@@ -107,11 +108,12 @@ void Phase5_View2_GarageView::putInLamp(const Ref<Sprite>& part) {
     if (!bulb) return part->run(sequence(moveTo(0.2f, at(GlassOnLamp)), touchOn()));
     part->run(
         sequence(spawn(moveTo(0.2f, bulb->small->position()), resizeTo(0.2f, SmallBulbScale)), hide(), touchOn()));
-    bulb->small->run(after(0.2f, show()));
+    bulb->small->run(after(0.2f, changeImage(part->imageName(), 0), show()));
 }
 
 void Phase5_View2_GarageView::offerOnTray(const Ref<Sprite>& part) {
     if (part == Bulb1.large) playSound("PUT NEW BULBS .mp3");
+    if (bulbOf(part)) part->setImage(NewBulb);
     HintAnimation::setScalingEffect(part);
     part->run(sequence(place(at(Tray.x, 1100)), delay(1), easeBackOut(moveTo(1, at(Tray)))));
     HintLayer->BlinkHint(at(HandOnTray), 2);

@@ -81,8 +81,8 @@ void Phase5_View2_GarageView::buildCloseUp() {
     addSprite(CloseUpLayer, isIphone5 ? "ph5_garage_bg_iphone.png" : "ph5_garage_bg_ipad.png", at(512, 384));
 
     const auto addBulb = [this](Point socket, int z) {
-        return Bulb{.small = addSprite(LampLayer, "ph5_garage_bulb.png", socket, {.z = z, .scale = SmallBulbScale}),
-                    .large = addSprite(LampLayer, "ph5_garage_bulb.png", Parked, {.z = 10})};
+        return Bulb{.small = addSprite(LampLayer, BurntBulb, socket, {.z = z, .scale = SmallBulbScale}),
+                    .large = addSprite(LampLayer, BurntBulb, Parked, {.z = 10})};
     };
     addSprite(LampLayer, "ph5_garage_light.png", at(274, 424));
     Bulb1 = addBulb(at(394, 439), 0);

@@ -10,10 +10,11 @@ public:
     Phase5_View2_GarageView();
 
 private:
-    /// A bulb is shown small in its socket, and large while it is out.
+    /// A bulb is shown small in its socket, and large while it is out. Both show the same bulb, the old or the new.
     struct Bulb {
         Ref<Sprite> small, large;
     };
+    static constexpr const char *BurntBulb = "ph5_garage_bulb_burnt.png", *NewBulb = "ph5_garage_bulb.png";
 
     static constexpr Point HeadlightOnCar{712, 318}, GlassOnLamp{381, 418};
     static constexpr float SmallBulbScale = 0.4f;

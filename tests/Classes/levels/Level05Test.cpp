@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/level05/Phase5_View2_GarageView.h"
 #include "support/GameTest.h"
 
@@ -75,6 +77,47 @@ TEST_F(Level05Test, TheGlassFallsRightOutOfSight) {
     game->drag({391, 410}, {703, 400});
     ASSERT_TRUE(game->until(2, "sound AW NEED TO CHANGE THE BULBS"));
     EXPECT_FALSE(replay::canBeSeen(*sprite("ph5_garage_light-glass.png")));
+}
+
+// The lamp shows burnt-out bulbs, which stay so when one is put back, until new ones are fitted.
+TEST_F(Level05Test, TheOldBulbsLookBurntOutAndTheNewOnesDoNot) {
+    const auto seen = [](const char* picture) {
+        return std::ranges::count_if(replay::spritesOf(picture),
+                                     [](const auto& bulb) { return replay::canBeSeen(*bulb); });
+    };
+    const auto lampShows = [&](int burnt, int fresh) {
+        EXPECT_EQ(seen("ph5_garage_bulb_burnt.png"), burnt);
+        EXPECT_EQ(seen("ph5_garage_bulb.png"), fresh);
+    };
+    openLayer<Phase5_View2_GarageView>();
+    ASSERT_TRUE(game->until(51, "sound LET'S REMOVE THEM"));
+    game->drag({679, 316}, {842, 300});
+    ASSERT_TRUE(game->until(4, "sound NEED TO OPEN IT FIRST"));
+    game->wait(1.6);
+    lampShows(2, 0);
+    game->drag({391, 410}, {703, 400});
+    ASSERT_TRUE(game->until(2, "sound AW NEED TO CHANGE THE BULBS"));
+
+    game->wait(0.6);
+    game->down({353, 431});
+    game->move({400, 420}, 0.2);
+    lampShows(2, 0);
+    game->up();
+    game->wait(1);
+    lampShows(2, 0);
+    game->drag({353, 431}, {703, 400}, 0.6);
+    game->wait(1.8);
+    game->drag({437, 441}, {703, 400}, 0.6);
+    ASSERT_TRUE(game->until(2, "sound PUT NEW BULBS"));
+    game->wait(2.2);
+    lampShows(0, 1);
+
+    game->drag({770, 427}, {394, 400}, 0.6);
+    game->wait(2.4);
+    game->drag({770, 427}, {337, 400}, 0.6);
+    ASSERT_EQ(traced("sound VERY GOOD"), 1);
+    game->wait(0.5);
+    lampShows(0, 2);
 }
 
 }  // namespace
