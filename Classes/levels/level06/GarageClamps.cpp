@@ -1,4 +1,6 @@
 // The red and the blue clamp go onto the battery's terminals: once for the tester, and once for the charger.
+#include <algorithm>
+
 #include "levels/level06/Phase6_View2_GarageView.h"
 
 void Phase6_View2_GarageView::addClampSteps(int firstStep) {
@@ -46,6 +48,7 @@ void Phase6_View2_GarageView::Blue_Wire_Indication() {
 }
 
 void Phase6_View2_GarageView::pickUpClamp(const Ref<Sprite>& wire, Point terminal) {
+    ClampGrip = wire->position() - TouchPoint;
     playSound("Tap button.mp3");
     hidePanel();
     HintAnimation::StopScalingEffect(wire);
@@ -57,9 +60,11 @@ void Phase6_View2_GarageView::pickUpBlueClamp() {
     BlueWire->setZOrder(3);
 }
 
-// The cable is only so long: right of `rightmost` the clamp follows the finger up and down, but no further.
+// The clamp keeps to the finger where the finger took it, so the child carries the jaws to the terminal. The cable is
+// only so long: the clamp follows the finger up and down, but no further right than `rightmost`.
 void Phase6_View2_GarageView::dragClamp(Sprite& wire, float rightmost, Point jaws) {
-    wire.setPosition({TouchPoint.x < at(rightmost, 0).x ? TouchPoint.x : wire.x(), TouchPoint.y});
+    const Point held = TouchPoint + ClampGrip;
+    wire.setPosition({std::min(held.x, at(rightmost, 0).x), held.y});
     WireProbe->setPosition(wire.position() + jaws);
 }
 

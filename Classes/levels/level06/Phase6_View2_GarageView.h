@@ -89,6 +89,8 @@ private:
 
     Ref<Layer> BatteryZoomLayer;
     Ref<Sprite> RedBatteryPoint, BlueBatteryPoint, RedWire, BlueWire, WireProbe;
+    /// From the finger to the point of the clamp in hand that it holds.
+    Point ClampGrip;
     Ref<Sprite> TesterSprite, TesterButton, TesterScreen, TesterBatteryIcon, TesterMeter, TesterNeedle;
 
     Ref<Layer> TrolleyZoomLayer;

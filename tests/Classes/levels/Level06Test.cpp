@@ -131,7 +131,7 @@ TEST_F(Level06Test, AClampLetGoEarlyGoesHomeAndIsPickedUpAgain) {
     game->move({370, 100}, 0.2);
     game->move({900, 100}, 0.3);
     EXPECT_LT(clamp("Red").x, 581) << "only up and down beyond the cable's reach";
-    EXPECT_NEAR(clamp("Red").y, 100, 1);
+    EXPECT_NEAR(clamp("Red").y, 84 - 120, 1);
     game->up();
     game->wait(0.3);
     EXPECT_LT(distance(clamp("Red"), {222, 84}), 1);
@@ -146,6 +146,22 @@ TEST_F(Level06Test, AClampLetGoEarlyGoesHomeAndIsPickedUpAgain) {
     EXPECT_LT(distance(clamp("Blue"), {178, 371}), 1) << "not where it slid in";
     game->drag({350, 460}, {675, 632}, 0.8);
     EXPECT_EQ(traced("sound cable plucker"), 2);
+}
+
+// The clamp keeps to the finger where it was taken, so that a touch on its jaws does not fasten it at once.
+TEST_F(Level06Test, AClampIsCarriedToItsTerminalFromWhereItLies) {
+    switchTheTesterOn();
+    game->wait(2.2);
+    game->tap({223, 357});
+    game->wait(2);
+    const Point home = clamp("Red"), onTheJaws{505, 330};
+    game->down(onTheJaws);
+    game->move(onTheJaws + Point{30, 20}, 0.2);
+    EXPECT_LT(distance(clamp("Red"), home + Point{30, 20}), 1);
+    EXPECT_EQ(traced("sound cable plucker"), 0);
+
+    game->move(onTheJaws + Point{250, 180}, 0.5);
+    EXPECT_EQ(traced("sound cable plucker"), 1) << "on the terminal";
 }
 
 }  // namespace
