@@ -100,7 +100,7 @@ void Phase4_View2_Make_Car::StartCutting() {
 
 void Phase4_View2_Make_Car::cutLampHole() {
     const float seconds = Cuts[LampStage].secondsPerWaypoint;
-    setTouchOff();
+    lockTouch();
     for (const Ref<Node>& node : nodes(LaserGun, WeldingParticles))
         node->run(sequence(moveTo(seconds, at(LampHole[1])), moveTo(seconds, at(LampHole[2]))));
     Eraser->run(after(0.5f, moveTo(seconds, at(LampHole[1]))));
@@ -115,11 +115,18 @@ void Phase4_View2_Make_Car::EndCutting() {
 
 void Phase4_View2_Make_Car::stopLaser(float clearAfter) {
     stopSound(LaserSoundId);
-    setTouchOff();
+    lockTouch();
     WeldingParticles->stop();
     unschedule(&Self::VisitDots);
     unschedule(&Self::startRender);
     scheduleOnce(&Self::ResetFun, clearAfter);
+}
+
+// The finger that fired the gun may still be down, and with touch off its release, which brings the panel back, never
+// comes.
+void Phase4_View2_Make_Car::lockTouch() {
+    setTouchOff();
+    showPanel();
 }
 
 void Phase4_View2_Make_Car::revealCutPart(int part) {

@@ -139,6 +139,7 @@ void Phase4_View2_Make_Car::ViewCompelete() {
     run(after(0.01f, say("18. by by & talking 5 when car go.mp3", 3), say("15. happy jumping & talking 3.mp3", 4)));
     FrontMechanic->clearTracks();
     perform(*FrontMechanic, {"talking", "jump_2", "jump_2", "jump_2", "idel_EB"}, Loop);
-    PaintBody->run(after(5, moveBy(3, by(1500, 0))));
+    // A car that has gone is not heard.
+    PaintBody->run(after(5, moveBy(3, by(1500, 0)), call(this, &Self::SetSound)));
     scheduleOnce(&Self::StartCar, 5);
 }

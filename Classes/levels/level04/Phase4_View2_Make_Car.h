@@ -108,6 +108,7 @@ private:
     void cutLampHole();
     void finishStage();
     void stopLaser(float clearAfter);
+    void lockTouch();
     void StartCutting();
     void EndCutting();
     void revealCutPart(int part);

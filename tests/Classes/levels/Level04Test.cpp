@@ -1,4 +1,5 @@
 #include "levels/level04/Phase4_View2_Make_Car.h"
+#include "shell/SettingPanel.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -59,6 +60,14 @@ protected:
         fit({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
         ASSERT_TRUE(game->until(8, "sound LET'S PAINT THE CAR"));
         game->wait(1.1);
+        brush = sprite("phase4ColorTool_1.png");
+    }
+
+    /// Takes the brush over the car, with this many strokes in one touch.
+    void rub(int strokes) {
+        game->down(brush->box().centre());
+        for (int stroke = 0; stroke < strokes; ++stroke) game->move({400.0f + stroke, 330});
+        game->up();
     }
 
     /// How many pixels of the laser's guide line the screen shows on the metal sheet, with the gun out of the way.
@@ -82,6 +91,8 @@ protected:
     }
 
     Ref<Phase4_View2_Make_Car> factory;
+    /// Whatever colour it has taken.
+    Ref<Sprite> brush;
 };
 
 TEST_F(Factory, TheLaserErasesEachOutlineAsItGoesOnEveryScreen) {
@@ -154,12 +165,7 @@ TEST_F(Factory, TheWheelsStayPutWhenThePartsBecomeOnePicture) {
 TEST_F(Factory, TheBrushCannotBeLostAndTheHundredAndFirstStrokeFinishesThePaint) {
     open();
     buildUpToThePaint();
-    const Ref<Sprite> brush = sprite("phase4ColorTool_1.png"), paint = sprite("phase4_paint_car_1.png");
-    const auto rub = [&](int strokes) {
-        game->down(brush->box().centre());
-        for (int stroke = 0; stroke < strokes; ++stroke) game->move({400.0f + stroke, 330});
-        game->up();
-    };
+    const Ref<Sprite> paint = sprite("phase4_paint_car_1.png");
 
     EXPECT_TRUE(brush->isRunningEndlessAction());
     const Point offScreen{1, 400}, underThePanel{180, 630}, onTheBuckets{500, 30};
@@ -184,6 +190,35 @@ TEST_F(Factory, TheBrushCannotBeLostAndTheHundredAndFirstStrokeFinishesThePaint)
     EXPECT_EQ(driver->opacity(), 0);
     game->wait(2.5);
     EXPECT_EQ(driver->opacity(), 255) << "the car does not leave by itself";
+}
+
+TEST_F(Factory, TheCarIsHeardUntilItHasDrivenOff) {
+    open();
+    buildUpToThePaint();
+    rub(101);
+    ASSERT_TRUE(game->until(25, "end 4"));
+    game->wait(6.5);
+    EXPECT_EQ(traced("loop Car sound.mp3"), 2) << "it starts again as it drives off";
+    EXPECT_EQ(traced("stop Car sound.mp3"), 1);
+    game->wait(2);
+    EXPECT_EQ(traced("stop Car sound.mp3"), 2) << "it is out of sight";
+}
+
+// A tap that starts a stage may last longer than the moment before touch goes off for the stroke.
+TEST_F(Factory, ThePanelComesBackAfterALongTapOnTheGun) {
+    open();
+    fit({1, 2, 18, 3, 4});
+    for (int stage = 0; stage < 2; ++stage) fireLaser();
+    const Ref<Sprite> gun = sprite("Ph4_V2_Laser_Gun.png");
+    awaitPulse(*gun);
+    game->wait(2);
+    game->down(replay::screenBox(*gun).centre());
+    EXPECT_FALSE(replay::find<SettingPanel>()->isVisible());
+    game->wait(0.3);
+    game->up();
+    EXPECT_TRUE(replay::find<SettingPanel>()->isVisible());
+    ASSERT_TRUE(game->until(3, "stop laser cutting"));
+    EXPECT_TRUE(replay::find<SettingPanel>()->isVisible());
 }
 
 TEST_F(Factory, TheMechanicStaysClearOfThePanel) {
