@@ -86,6 +86,40 @@ TEST_F(SceneKit, ASkeletonSpriteOwnsItsBoneNameAndSurvivesAnUnknownBone) {
     EXPECT_EQ(hook->position(), (truck->bone("Rope")->position + Point{0, 50}));
 }
 
+// A garage with no more than a load on its lift, that notes every press it is told of.
+struct NotingGarage : Layer, LiftGarage {
+    Ref<Node> liftLoad() const override { return load; }
+    void liftSwitched(LiftWay way) override { presses.push_back(way); }
+
+    Ref<Layer> load;
+    std::vector<LiftWay> presses;
+};
+
+TEST_F(SceneKit, TheLiftSwitchTakesOnePressAWayAndTellsTheGarage) {
+    const auto parent = scene->addChild(std::make_shared<NotingGarage>());
+    parent->load = parent->addChild(Layer::create());
+    const Ref<Garage_View_Common> garage = parent->addChild(Garage_View_Common::create());
+    const auto pressTwice = [&](LiftWay way) {
+        garage->offerSwitch(way);
+        garage->SwitchPanelLayer->run(Garage_View_Common::switchPanelComesIn());
+        game->wait(1.5);
+        for (int press = 0; press < 2; ++press) {
+            tap(*(way == LiftWay::Up ? garage->UpSwitchItem : garage->DownSwitchItem));
+            game->wait(0.5);
+        }
+        tap(*(way == LiftWay::Up ? garage->DownSwitchItem : garage->UpSwitchItem));
+        game->wait(3);
+    };
+
+    pressTwice(LiftWay::Up);
+    EXPECT_THAT(parent->presses, testing::ElementsAre(LiftWay::Up));
+    EXPECT_EQ(parent->load->y(), 150);
+    pressTwice(LiftWay::Down);
+    EXPECT_THAT(parent->presses, testing::ElementsAre(LiftWay::Up, LiftWay::Down));
+    EXPECT_EQ(parent->load->y(), 0);
+    EXPECT_EQ(traced("sound Tap button"), 2);
+}
+
 TEST_F(SceneKit, TheMechanicSulksWhenLeftAloneAndCheersUpAtATouch) {
     const Ref<Garage_View_Common> garage = scene->addChild(Garage_View_Common::create());
     const auto playingAfter = [&](double seconds) {

@@ -144,6 +144,20 @@ TEST_F(Level03, TheDriverIsSeenGettingOutAndSayingThanks) {
     EXPECT_TRUE(isSeen()) << "as he says it";
 }
 
+TEST_F(Level03, ASecondPressOnTheLiftSwitchDoesNotMoveTheGarageAgain) {
+    openLayer<Phase3_View2_GarageView>();
+    game->wait(31);
+    for (int press = 0; press < 2; ++press) {
+        tap(*sprite("ph1_grage_SwtichUp_Button.png"));
+        game->wait(0.5);
+    }
+    game->wait(4);
+    EXPECT_EQ(traced("sound Car checking machine Up - Down"), 1);
+    EXPECT_EQ(replay::find<Garage_View_Common>()->BackdropLayer->x(), -1102 - 400) << "the view pans once";
+    tap(*sprite("Indication2.png"));
+    EXPECT_EQ(traced("sound parts put"), 1) << "and the ring is where it goes";
+}
+
 TEST_F(Level03, TheBusKeepsToTheLowerLaneOnItsSecondDriveEvenIfTheKnobWasUp) {
     isComplete = true;
     openLayer<Phase3_View_CarMove>();

@@ -15,8 +15,8 @@ struct Level08 : GameTest {
         }
     }
 
-    /// Ends as the second new cell is fitted, with the panel still open.
-    void playUntilTheCellsAreChanged() {
+    /// Ends as the panel of cells has opened; gives the places of the two damaged cells.
+    std::vector<Point> openTheCellPanel() {
         openLayer<Phase8_View2_GarageView>();
         tapRingAfter({12, 13, 12});
         for (const auto& [wait, x] : {std::pair{7.0, 438.0f}, {0.5, 814.0f}}) {
@@ -24,19 +24,31 @@ struct Level08 : GameTest {
             game->drag({x, 700}, {x, 280});
         }
         tapRingAfter({1, 5, 3, 3, 2, 2.5});
-
         std::vector<Point> slots;
         for (const auto& cell : replay::spritesOf(DamagedCell)) slots.push_back(cell->position());
+        return slots;
+    }
+
+    void takeOutTheDamagedCells(const std::vector<Point>& slots) {
         for (const Point slot : slots) {
             game->wait(2);
             game->tap(slot);
         }
-        for (const auto& [x, slot] : {std::pair{150.0f, slots[0]}, {920.0f, slots[1]}}) {
+    }
+
+    /// Ends as the second new cell is fitted, with the panel still open.
+    void playUntilTheCellsAreChanged() {
+        const std::vector<Point> slots = openTheCellPanel();
+        takeOutTheDamagedCells(slots);
+        for (const auto& [x, slot] : {std::pair{LeftNewCell, slots[0]}, {RightNewCell, slots[1]}}) {
             game->wait(2.5);
             game->drag({x, 403}, slot, 0);
         }
         ASSERT_TRUE(game->until(1, "LET'S FIX THE CAR PROPERLY AGAIN"));
     }
+
+    /// Where the new cells wait, at a y of 403.
+    static constexpr float LeftNewCell = 150, RightNewCell = 920;
 };
 
 TEST_F(Level08, TheDeadCarStopsPuffingAndNoLoopFollowsItIntoTheGarage) {
@@ -104,6 +116,35 @@ TEST_F(Level08, AnyTwoDifferentCellsAreDamaged) {
         for (const auto& cell : damaged) places.emplace(cell->x(), cell->y());
     }
     EXPECT_EQ(places.size(), 10u);
+}
+
+TEST_F(Level08, AHealthyCellStaysInAndAFilledSlotTakesNoSecondCell) {
+    const std::vector<Point> slots = openTheCellPanel();
+    game->wait(2);
+    const Node* panel = sprite(DamagedCell)->parent();
+    std::vector<Ref<Sprite>> healthy = replay::spritesOf("phase8_garageview_battery.png");
+    std::erase_if(healthy, [&](const auto& cell) { return cell->parent() != panel || !replay::canBeSeen(*cell); });
+    ASSERT_EQ(healthy.size(), 8u) << "ten cells, two of them damaged";
+    const int puts = traced("sound parts put");
+    for (const Ref<Sprite>& cell : {healthy.front(), healthy.back()}) {
+        const Point place = cell->position();
+        tap(*cell);
+        game->wait(1);
+        EXPECT_EQ(cell->position(), place);
+    }
+    EXPECT_EQ(traced("sound parts put"), puts);
+
+    takeOutTheDamagedCells(slots);
+    ASSERT_EQ(traced("sound parts put"), puts + 2);
+    game->wait(2.5);
+    game->drag({LeftNewCell, 403}, slots[0], 0);
+    game->wait(2.5);
+    game->drag({RightNewCell, 403}, slots[0], 0);
+    game->wait(1);
+    EXPECT_EQ(traced("sound parts put"), puts + 3) << "the first slot is full";
+    EXPECT_EQ(traced("LET'S FIX THE CAR PROPERLY AGAIN"), 0);
+    game->drag({RightNewCell, 403}, slots[1], 0);
+    EXPECT_TRUE(game->until(1, "LET'S FIX THE CAR PROPERLY AGAIN"));
 }
 
 TEST_F(Level08, ThePackCannotBeFittedWhileTheCellPanelHidesIt) {
