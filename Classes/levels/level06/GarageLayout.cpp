@@ -88,7 +88,7 @@ void Phase6_View2_GarageView::buildBatteryZoom() {
     RedBatteryPoint = addSprite(BatteryZoomLayer, "phase6_garage_Zoom_Red_Battery_Point.png", at(767, 531));
     BlueBatteryPoint = addSprite(BatteryZoomLayer, "phase6_garage_Zoom_Blue_Battery_Point.png", at(674, 637));
 
-    // Where the finger holds a cable. The pictures end where the cables are off screen for any place of the finger.
+    // The point a cable is placed by. The pictures end where the cables are off screen wherever a clamp is carried.
     constexpr Point Grip{2 / 3.f, 0.5f};
     BlueWire = addSprite(BatteryZoomLayer, "phase6_garage_Zoom_Blue_Wire.png", at(-366, -87), {.z = 1, .anchor = Grip});
     RedWire = addSprite(BatteryZoomLayer, "phase6_garage_Zoom_Red_Wire.png", at(-178, -316), {.z = 2, .anchor = Grip});

@@ -89,7 +89,7 @@ private:
 
     Ref<Layer> BatteryZoomLayer;
     Ref<Sprite> RedBatteryPoint, BlueBatteryPoint, RedWire, BlueWire, WireProbe;
-    /// From the finger to the point of the clamp in hand that it holds.
+    /// Where the clamp in hand stands from the finger, as it was taken.
     Point ClampGrip;
     Ref<Sprite> TesterSprite, TesterButton, TesterScreen, TesterBatteryIcon, TesterMeter, TesterNeedle;
 
