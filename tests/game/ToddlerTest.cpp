@@ -46,6 +46,8 @@ TEST_P(Toddler, FinishesTheLevelOnEveryScreenClass) {
         EXPECT_TRUE(replay::canBeSeen(*replay::closingButton()));
         EXPECT_THAT(game->details("missing"), IsEmpty());
         EXPECT_THAT(linesCutShort(), IsEmpty());
+        // A level may stop every sound a second after its big burst, which must have ended by then.
+        EXPECT_EQ(traced("stop particle"), 0);
     }
 }
 
