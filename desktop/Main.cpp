@@ -92,6 +92,7 @@ void play(const Options& options) {
     JavaBridge::install(bridge);
     Settings::shared().open(dataFolder());
     Audio::shared().reset(MixerBackend::open());
+    Audio::shared().readVoices();
     Renderer::use(std::make_unique<GlRenderer>());
     Director::shared().setFrameSize(window.pixels());
 

@@ -23,6 +23,7 @@ void launch(Size frame) {
     director().setFrameSize(frame);
     Renderer::use(std::make_unique<GlRenderer>());
     Audio::shared().reset(MixerBackend::open());
+    Audio::shared().readVoices();
     static Immortal<GameApplication> application;
     application.value.run();
 }

@@ -1,7 +1,9 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "engine/audio/Gains.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Immortal.h"
@@ -22,24 +24,50 @@ void Audio::reset(std::unique_ptr<AudioBackend> backend) {
     effectsVolume_ = musicVolume_ = 1;
 }
 
+void Audio::readVoices(const std::string& table) {
+    voices_.clear();
+    const std::optional<std::string> text = Assets::read(table);
+    const nlohmann::json rows = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!rows.is_object() || !rows.contains("lines") || !rows["lines"].is_array()) {
+        reportMissing("voice table", table);
+        return;
+    }
+    for (const nlohmann::json& row : rows["lines"]) {
+        if (row.is_array() && !row.empty() && row[0].is_string()) voices_.insert(row[0].get<std::string>());
+    }
+}
+
 EffectId Audio::start(const std::string& file, Event kind) {
     std::erase_if(effects_, [this](const auto& effect) { return !isPlaying(effect.first); });
 
+    const Playing sound{file, isVoice(file), kind == Event::Loop};
+    makeRoomFor(sound);
     const EffectId id = ++lastId_;
     tell(kind, file);
-    if (!backend_->startEffect(id, Assets::pathOf(file), kind == Event::Loop)) {
+    if (!backend_->startEffect(id, Assets::pathOf(file), sound.loops, sound.isVoice ? Part::Voice : Part::Effect)) {
         reportMissing("sound", file);
         return 0;
     }
-    effects_[id] = file;
+    effects_[id] = sound;
     return id;
 }
 
-void Audio::stopEffect(EffectId id) {
+void Audio::makeRoomFor(const Playing& sound) {
+    std::vector<EffectId> replaced;
+    for (const auto& [id, playing] : effects_) {
+        const bool isOwnCopy = !sound.loops && !playing.loops && playing.file == sound.file;
+        if (isOwnCopy || (sound.isVoice && playing.isVoice)) replaced.push_back(id);
+    }
+    for (const EffectId id : replaced) stop(id, sound.isVoice ? HandOverFade : StopFade);
+}
+
+void Audio::stopEffect(EffectId id) { stop(id, StopFade); }
+
+void Audio::stop(EffectId id, std::int64_t fadeFrames) {
     const auto effect = effects_.extract(id);
     if (!effect || !isPlaying(id)) return;
-    backend_->stopEffect(id);
-    tell(Event::Stop, effect.mapped());
+    backend_->stopEffect(id, fadeFrames);
+    tell(Event::Stop, effect.mapped().file);
 }
 
 void Audio::stopAllEffects() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -20,15 +21,22 @@ public:
     Audio();
     static Audio& shared();
 
-    /// Starts afresh: nothing plays and both volumes are 1. Null means the silent twin.
+    /// Starts afresh: nothing plays and both volumes are 1; the voices stay known. Null means the silent twin.
     void reset(std::unique_ptr<AudioBackend> backend = nullptr);
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
-    /// A file that cannot be played is reported, and gives the id 0.
+    /// Learns which files are spoken lines from the voice table among the assets (its rows begin with the file).
+    /// A file that is not in it is an effect.
+    void readVoices(const std::string& table = "lines.json");
+    void setVoices(std::set<std::string> files) { voices_ = std::move(files); }
+    bool isVoice(const std::string& file) const { return voices_.contains(file); }
+
+    /// A file that cannot be played is reported, and gives the id 0. A sound played once replaces its own copy that
+    /// still plays, and a spoken line replaces any other: one voice at a time. What is replaced fades out quickly.
     EffectId playEffect(const std::string& file) { return start(file, Event::Sound); }
     EffectId loopEffect(const std::string& file) { return start(file, Event::Loop); }
     bool isPlaying(EffectId id) const { return backend_->isPlaying(id); }
-    /// Harmless for a finished or unknown id.
+    /// It fades out in a moment. Harmless for a finished or unknown id.
     void stopEffect(EffectId id);
     void stopAllEffects();
 
@@ -42,12 +50,22 @@ public:
     void setMusicVolume(float volume);
 
 private:
+    struct Playing {
+        std::string file;
+        bool isVoice = false;
+        bool loops = false;
+    };
+
     EffectId start(const std::string& file, Event kind);
+    /// Fades out what the new sound replaces.
+    void makeRoomFor(const Playing& sound);
+    void stop(EffectId id, std::int64_t fadeFrames);
     void tell(Event event, const std::string& file) const;
 
     std::unique_ptr<AudioBackend> backend_;
     Listener listener_;
-    std::map<EffectId, std::string> effects_;  ///< the files of those that may still be playing
+    std::set<std::string> voices_;
+    std::map<EffectId, Playing> effects_;  ///< those that may still be playing
     EffectId lastId_ = 0;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;

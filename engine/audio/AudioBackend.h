@@ -1,6 +1,7 @@
 // What `Audio` needs from whatever makes the sound: the real mixer or its silent twin.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace velkit {
@@ -8,15 +9,19 @@ namespace velkit {
 /// Names one playing of an effect. Ids are not used again, and 0 is none.
 using EffectId = unsigned;
 
+/// What a sound is to the mix: a spoken line comes first, and everything else steps back while it speaks.
+enum class Part { Voice, Effect, Music };
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    /// False if the file is missing or damaged.
-    virtual bool startEffect(EffectId id, const std::string& path, bool loops) = 0;
+    /// False if the file is missing or damaged. `part` is a voice or an effect.
+    virtual bool startEffect(EffectId id, const std::string& path, bool loops, Part part) = 0;
+    /// False from the moment it is stopped, even while it fades.
     virtual bool isPlaying(EffectId id) const = 0;
-    /// Harmless if the effect is over.
-    virtual void stopEffect(EffectId id) = 0;
+    /// Fades it out over `fadeFrames` frames of the mix (see Gains.h). Harmless if the effect is over.
+    virtual void stopEffect(EffectId id, std::int64_t fadeFrames) = 0;
     /// Loops the file in place of any earlier music. False if it is missing or damaged.
     virtual bool startMusic(const std::string& path) = 0;
     virtual void setVolumes(float effects, float music) = 0;

@@ -8,10 +8,13 @@
 namespace velkit {
 namespace {
 
-constexpr int Forever = -1;
+constexpr int LoopForever = -1;
 constexpr int AllChannels = -1;
+constexpr int FrameBytes = MixChannels * sizeof(float);
+/// A stopped channel is halted once its fade is surely over, with room for the blocks queued ahead.
+constexpr int HaltMargin = 60;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int millisecondsIn(Frames frames) { return static_cast<int>(frames * 1000 / MixRate); }
 
 }  // namespace
 
@@ -25,35 +28,69 @@ std::unique_ptr<MixerBackend> MixerBackend::open(std::size_t cacheBytes) {
     return backend;
 }
 
-bool MixerBackend::startEffect(EffectId id, const std::string& path, bool loops) {
+MixerBackend::~MixerBackend() {
+    if (!device_.isOpen()) return;
+    Mix_HaltChannel(AllChannels);  // which also drops the channels' effects
+    if (isLimiting_) Mix_UnregisterEffect(MIX_CHANNEL_POST, limit);
+    Mix_HaltMusic();
+}
+
+bool MixerBackend::startEffect(EffectId id, const std::string& path, bool loops, Part part) {
     const Samples samples = samplesOf(path);
     if (!samples) return false;
+    startLimiting();
 
     const int channel = freeChannel();
     voices_[channel] = {id, samples};
-    Mix_Volume(channel, effectsVolume_);
-    return Mix_PlayChannel(channel, samples.get(), loops ? Forever : 0) == channel;
+    {
+        const std::lock_guard lock(mutex_);
+        gains_.forgetEnded(mixed_);
+        gains_.start(id, part, mixed_, loops ? Endless : samples->alen / FrameBytes);
+        heard_.resize(voices_.size());
+        offsets_.resize(voices_.size());
+        heard_[channel] = id;
+    }
+    Mix_Volume(channel, MIX_MAX_VOLUME);  // the gain model has the volumes
+    Mix_RegisterEffect(channel, applyGains, nullptr, this);
+    return Mix_PlayChannel(channel, samples.get(), loops ? LoopForever : 0) == channel;
 }
 
-void MixerBackend::stopEffect(EffectId id) {
-    if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
+void MixerBackend::stopEffect(EffectId id, std::int64_t fadeFrames) {
+    const int channel = channelOf(id);
+    if (channel < 0) return;
+    voices_[channel].id = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        gains_.stop(id, mixed_, fadeFrames);
+    }
+    Mix_ExpireChannel(channel, millisecondsIn(fadeFrames) + HaltMargin);
 }
 
 bool MixerBackend::startMusic(const std::string& path) {
+    startLimiting();
     music_ = files_.stream(path);
-    return music_ && Mix_PlayMusic(music_.get(), Forever) == 0;
+    return music_ && Mix_PlayMusic(music_.get(), LoopForever) == 0;
 }
 
 void MixerBackend::setVolumes(float effects, float music) {
-    effectsVolume_ = mixerVolume(effects);
-    Mix_Volume(AllChannels, effectsVolume_);
-    Mix_VolumeMusic(mixerVolume(music));
+    float musicGain = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        gains_.setVolumes(effects, music);
+        musicGain = gains_.musicGain(mixed_);
+    }
+    Mix_VolumeMusic(static_cast<int>(std::lround(musicGain * MIX_MAX_VOLUME)));
 }
 
 std::size_t MixerBackend::cachedBytes() const {
     std::size_t total = 0;
     for (const Decoded& sound : cache_) total += sound.samples->alen;
     return total;
+}
+
+float MixerBackend::highestPeak() const {
+    const std::lock_guard lock(mutex_);
+    return limiter_.highestPeak();
 }
 
 MixerBackend::Samples MixerBackend::samplesOf(const std::string& path) {
@@ -80,9 +117,47 @@ int MixerBackend::freeChannel() {
 }
 
 int MixerBackend::channelOf(EffectId id) const {
+    if (id == 0) return -1;
     const auto voice = std::ranges::find(voices_, id, &Voice::id);
     const int channel = voice - voices_.begin();
     return voice != voices_.end() && Mix_Playing(channel) ? channel : -1;
+}
+
+void MixerBackend::startLimiting() {
+    if (isLimiting_) return;
+    isLimiting_ = Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, this) != 0;
+}
+
+void MixerBackend::applyGains(int channel, void* stream, int bytes, void* self) {
+    auto& backend = *static_cast<MixerBackend*>(self);
+    auto* samples = static_cast<float*>(stream);
+    const int frames = bytes / FrameBytes;
+    {
+        const std::lock_guard lock(backend.mutex_);
+        if (channel >= std::ssize(backend.heard_)) return;
+        backend.scratch_.resize(frames);
+        backend.gains_.gainsOf(backend.heard_[channel], backend.mixed_ + backend.offsets_[channel], frames,
+                               backend.scratch_.data());
+        backend.offsets_[channel] += frames;
+    }
+    for (int i = 0; i < frames; ++i) {
+        samples[2 * i] *= backend.scratch_[i];
+        samples[2 * i + 1] *= backend.scratch_[i];
+    }
+}
+
+void MixerBackend::limit(int, void* stream, int bytes, void* self) {
+    auto& backend = *static_cast<MixerBackend*>(self);
+    const int frames = bytes / FrameBytes;
+    float musicGain = 0;
+    {
+        const std::lock_guard lock(backend.mutex_);
+        backend.limiter_.process(static_cast<float*>(stream), frames);
+        backend.mixed_ += frames;
+        std::ranges::fill(backend.offsets_, 0);
+        musicGain = backend.gains_.musicGain(backend.mixed_);
+    }
+    Mix_VolumeMusic(static_cast<int>(std::lround(musicGain * MIX_MAX_VOLUME)));
 }
 
 }  // namespace velkit

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/audio/Gains.h"
+
 namespace velkit {
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int Stereo = 2;
-constexpr int BufferFrames = 1024;
+// The mix is made in floating point, so that only the limiter decides what reaches full scale.
+constexpr int SampleRate = MixRate;
+constexpr int BufferFrames = BlockFrames;
 
 }  // namespace
 
@@ -18,7 +20,7 @@ MixerDevice::MixerDevice(const char* driver) {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!hasDriver) return;
 
-    isOpen_ = Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferFrames, nullptr, 0) == 0;
+    isOpen_ = Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, MixChannels, BufferFrames, nullptr, 0) == 0;
     if (!isOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -1,5 +1,5 @@
 // Keeps the mixer library open for as long as it lives. The library decodes nothing unless some device is open, and
-// the device is always 16-bit stereo at 44.1 kHz, the format that every decoded sound takes.
+// the device is always 32-bit float stereo at 48 kHz, the format that every decoded sound takes.
 #pragma once
 
 #include <SDL_mixer.h>

@@ -6,19 +6,41 @@
 
 namespace velkit {
 
-bool SilentBackend::startEffect(EffectId id, const std::string& path, bool loops) {
+Frames SilentBackend::now() { return Clock::milliseconds() * MixRate / 1000; }
+
+bool SilentBackend::startEffect(EffectId id, const std::string& path, bool loops, Part part) {
     const std::int64_t length = millisecondsOf(path);
     if (length <= 0) return false;
 
     const std::int64_t now = Clock::milliseconds();
     std::erase_if(endTimes_, [now](const auto& effect) { return effect.second <= now; });
     endTimes_[id] = loops ? std::numeric_limits<std::int64_t>::max() : now + length;
+    gains_.forgetEnded(this->now());
+    gains_.start(id, part, this->now(), loops ? Endless : length * MixRate / 1000);
+    calls_.push_back({.kind = Call::Start, .at = this->now(), .id = id, .path = path, .loops = loops, .part = part});
     return true;
 }
 
 bool SilentBackend::isPlaying(EffectId id) const {
     const auto effect = endTimes_.find(id);
     return effect != endTimes_.end() && Clock::milliseconds() < effect->second;
+}
+
+void SilentBackend::stopEffect(EffectId id, std::int64_t fadeFrames) {
+    if (!endTimes_.erase(id)) return;
+    gains_.stop(id, now(), fadeFrames);
+    calls_.push_back({.kind = Call::Stop, .at = now(), .id = id, .fade = fadeFrames});
+}
+
+bool SilentBackend::startMusic(const std::string& path) {
+    if (millisecondsOf(path) <= 0) return false;
+    calls_.push_back({.kind = Call::Music, .at = now(), .path = path});
+    return true;
+}
+
+void SilentBackend::setVolumes(float effects, float music) {
+    gains_.setVolumes(effects, music);
+    calls_.push_back({.kind = Call::Volumes, .at = now(), .effects = effects, .music = music});
 }
 
 std::int64_t SilentBackend::millisecondsOf(const std::string& path) {

@@ -53,12 +53,13 @@ Mix_MusicType musicType(SoundFormat format) {
     return MUS_NONE;
 }
 
-/// Whether any sample reaches the bound. The mixer is always opened in 16 bits (see MixerDevice).
+/// Whether any sample reaches the bound. The mixer is always opened in 32-bit float (see MixerDevice).
 bool isTooLoud(const Mix_Chunk& samples) {
-    for (std::size_t at = 0; at + sizeof(Sint16) <= samples.alen; at += sizeof(Sint16)) {
-        Sint16 sample = 0;
+    constexpr float Bound = SoundFiles::LoudestSample / 32768.f;
+    for (std::size_t at = 0; at + sizeof(float) <= samples.alen; at += sizeof(float)) {
+        float sample = 0;
         std::memcpy(&sample, samples.abuf + at, sizeof sample);
-        if (std::abs(int{sample}) >= SoundFiles::LoudestSample) return true;
+        if (!(std::abs(sample) < Bound)) return true;  // NaN too
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -129,11 +130,12 @@ struct DamagedAssets : GameTest, testing::WithParamInterface<Damage> {
             velkit::Audio::shared().reset(std::move(mixer));
             Mix_SetPostMix(
                 [](void* peak, Uint8* bytes, int size) {
-                    for (int at = 0; at + 1 < size; at += 2) {
-                        Sint16 sample = 0;
+                    for (int at = 0; at + 3 < size; at += 4) {  // the mix is in 32-bit float
+                        float sample = 0;
                         std::memcpy(&sample, bytes + at, sizeof sample);
                         auto& loudest = *static_cast<std::atomic<int>*>(peak);
-                        loudest = std::max(loudest.load(), std::abs(int{sample}));
+                        const int steps = std::isfinite(sample) ? std::lround(std::abs(sample) * 32768) : 1 << 16;
+                        loudest = std::max(loudest.load(), steps);
                     }
                 },
                 &peak);

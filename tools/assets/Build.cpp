@@ -32,6 +32,7 @@ constexpr SourceKind SourceKinds[] = {
     {"particles", ".plist", planPropertyList},
     {"sounds/effects", ".json", planEffects},
     {"sounds/voices", ".json", planVoices},
+    {"sounds/voices", ".json", planVoiceTable},
 };
 
 struct Source {

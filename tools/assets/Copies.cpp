@@ -1,5 +1,7 @@
 #include "tools/assets/Copies.h"
 
+#include <nlohmann/json.hpp>
+
 #include "tools/assets/Drawing.h"
 #include "tools/assets/Files.h"
 
@@ -19,5 +21,10 @@ std::vector<Job> planPropertyList(const Path& source) {
 }
 
 std::vector<Job> planFont(const Path& source) { return {copyOf(source, "font.ttf")}; }
+
+std::vector<Job> planVoiceTable(const Path& source) {
+    if (!nlohmann::json::parse(readFile(source)).contains("lines")) fail("a voice table needs its lines");
+    return {copyOf(source, source.filename())};
+}
 
 }  // namespace workshop

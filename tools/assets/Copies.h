@@ -7,5 +7,7 @@ namespace workshop {
 
 std::vector<Job> planPropertyList(const Path& source);
 std::vector<Job> planFont(const Path& source);
+/// The game reads the voice table to know which sounds are spoken.
+std::vector<Job> planVoiceTable(const Path& source);
 
 }  // namespace workshop

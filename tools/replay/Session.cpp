@@ -5,6 +5,7 @@
 
 #include "bridge/demoClass.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/graphics/GlRenderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/Clock.h"
@@ -53,7 +54,10 @@ Session::Session(Options options) : options_(std::move(options)), whims_(options
     seedRandom(options_.seed);
     Clock::follow([this] { return seconds(); });
     Settings::shared().open(writable_.path());
-    Audio::shared().reset();
+    auto sound = std::make_unique<SilentBackend>();
+    sound_ = sound.get();
+    Audio::shared().reset(std::move(sound));
+    Audio::shared().readVoices();
     if (options_.drawing != Drawing::Never) context_ = OffscreenContext::create(options_.frame);
     if (context_) Renderer::use(std::make_unique<GlRenderer>());
     watchTheSeams();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SilentBackend.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/OffscreenContext.h"
 #include "engine/platform/Application.h"
@@ -92,6 +93,8 @@ public:
     /// Whether the level on stage is over.
     bool hasLevelEnded() const;
     const velkit::RecordingBridge& host() const { return *host_; }
+    /// The mixer's silent twin, which keeps what the game asked it to play.
+    const velkit::SilentBackend& sound() const { return *sound_; }
 
 private:
     void watchTheSeams();
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<velkit::OffscreenContext> context_;
     std::shared_ptr<velkit::RecordingBridge> host_ = std::make_shared<velkit::RecordingBridge>();
     std::unique_ptr<velkit::Application> application_;
+    velkit::SilentBackend* sound_ = nullptr;
     std::mt19937 whims_;  ///< the toddler's own random numbers
 
     std::int64_t ticks_ = 0;

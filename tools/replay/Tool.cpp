@@ -1,5 +1,6 @@
 #include "tools/replay/Tool.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include "engine/platform/Parsing.h"
 #include "tools/replay/Script.h"
 #include "tools/replay/Session.h"
+#include "tools/replay/Stems.h"
 
 using namespace velkit;
 
@@ -15,12 +17,23 @@ namespace replay {
 namespace {
 
 constexpr const char* Name = "tinkerlot-replay";
-constexpr const char* Usage = "usage: tinkerlot-replay [--frame WxH] [--seed N] [--assets DIR] SCRIPT";
+constexpr const char* Usage = "usage: tinkerlot-replay [--frame WxH] [--seed N] [--assets DIR] [--stems DIR] SCRIPT";
+constexpr const char* Help = R"(
+Plays the game on a virtual clock, as the script says, and prints the trace. SCRIPT "-" is standard input.
+  --frame WxH    the screen in pixels (1024x768)
+  --seed N       the seed of the game's and the toddler's random numbers (1)
+  --assets DIR   the built assets (those beside the program)
+  --stems DIR    also writes DIR/voices.wav and DIR/rest.wav: the game's mix as the player hears it, the spoken
+                 lines in one and everything else in the other, 48 kHz 16-bit stereo from the trace's time 0
+  --help         this
+)";
 
 struct Request {
     Options options;
     std::string assets = Assets::root();
     std::string script;
+    std::string stems;
+    bool wantsHelp = false;
 };
 
 template <typename T>
@@ -42,6 +55,12 @@ Request readArguments(const std::vector<std::string>& arguments) {
             request.assets = value();
             std::error_code ignored;
             if (!std::filesystem::is_directory(request.assets, ignored)) throw BadInput("--assets needs a folder");
+        } else if (word == "--stems") {
+            request.stems = value();
+            if (request.stems.empty()) throw BadInput("--stems needs a folder");
+        } else if (word == "--help") {
+            request.wantsHelp = true;
+            return request;
         } else if ((word.starts_with('-') && word != "-") || !request.script.empty()) {
             throw BadInput("unexpected " + word + "; " + Usage);
         } else {
@@ -59,7 +78,20 @@ Script readScript(const std::string& name, std::istream& standardInput) {
     return Script::read(file);
 }
 
-Status play(const Script& script, Options options, std::ostream& out, std::ostream& errors) {
+bool writeStemsOf(const Session& session, const std::string& folder, std::ostream& errors) {
+    const StemsReport report = writeStems(session.sound().calls(), session.seconds(), folder);
+    const auto decibels = [](float peak) { return peak > 0 ? 20 * std::log10(peak) : -999.f; };
+    if (!report.isWritten) {
+        errors << Name << ": cannot write the stems in " << folder << '\n';
+        return false;
+    }
+    errors << Name << ": stems: highest peak " << decibels(report.peakIn) << " dBFS before the limiter, "
+           << decibels(report.peakOut) << " dBFS after\n";
+    return true;
+}
+
+Status play(const Script& script, Options options, const std::string& stems, std::ostream& out,
+            std::ostream& errors) {
     options.drawing = script.hasShot ? Drawing::OnDemand : Drawing::Never;
     options.onTrace = [&out](const TraceLine& line) { out << line.text() << std::endl; };
     Session session(options);
@@ -69,6 +101,7 @@ Status play(const Script& script, Options options, std::ostream& out, std::ostre
         errors << Name << ": " << command.source << ": failed at " << session.seconds() << " s\n";
         return Failure;
     }
+    if (!stems.empty() && !writeStemsOf(session, stems, errors)) return Failure;
     const std::vector<std::string> missing = session.details("missing");
     if (missing.empty()) return Success;
     errors << Name << ": " << missing.size() << " missing, the first being " << missing.front() << '\n';
@@ -80,9 +113,13 @@ Status play(const Script& script, Options options, std::ostream& out, std::ostre
 Status runTool(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
     try {
         const Request request = readArguments(arguments);
+        if (request.wantsHelp) {
+            out << Usage << Help;
+            return Success;
+        }
         const Script script = readScript(request.script, in);
         Assets::setRoot(request.assets);
-        return play(script, request.options, out, errors);
+        return play(script, request.options, request.stems, out, errors);
     } catch (const BadInput& fault) {
         errors << Name << ": " << fault.what() << '\n';
         return BadUse;

@@ -176,7 +176,9 @@ TEST_F(Level01, EveryLoopOfTheGarageHasEndedWhenTheNextButtonPulses) {
 
     std::map<std::string, int> playing;
     for (const std::string& file : game->details("loop")) ++playing[file];
-    for (const std::string& file : game->details("stop")) --playing[file];
+    for (const std::string& file : game->details("stop")) {
+        if (playing.contains(file)) --playing[file];
+    }
     EXPECT_EQ(playing.size(), 3);
     for (const auto& [file, count] : playing) EXPECT_EQ(count, 0) << file;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Gains.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -18,12 +19,13 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::uint32_t BytesPerSecond = 44100 * 4;
+constexpr double MixBytesPerSecond = MixRate * MixChannels * sizeof(float);
 
-/// A steady signal in the mixer's own format: 16-bit stereo. Each sample is two bytes of `level`.
-std::string waveFile(double seconds, char level = '\x10') {
+/// A steady signal in 16-bit stereo. Each sample is two bytes of `level`.
+std::string waveFile(double seconds, char level = '\x10', std::uint32_t rate = 44100) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    const auto size = static_cast<std::uint32_t>(seconds * BytesPerSecond);
-    return "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(2 << 16 | 1) + word(44100) + word(BytesPerSecond) +
+    const auto size = static_cast<std::uint32_t>(seconds * rate) * 4;
+    return "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(2 << 16 | 1) + word(rate) + word(rate * 4) +
            word(16 << 16 | 4) + "data" + word(size) + std::string(size, level);
 }
 
@@ -87,8 +89,9 @@ TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixe
     };
     const Case cases[] = {
         {"whole", waveFile(0.25), 250},
-        {"just below -1 dBFS", waveFile(0.5, '\x70'), 500},
-        {"just above -1 dBFS", waveFile(0.5, '\x72'), 0},
+        // At the mixer's own rate, where no resampling can raise the peak.
+        {"just below -1 dBFS", waveFile(0.5, '\x70', MixRate), 500},
+        {"just above -1 dBFS", waveFile(0.5, '\x72', MixRate), 0},
         {"a header that claims 4 s", waveFile(4).substr(0, 44), 0},
         {"a frame's header and no more", std::string("\xff\xfb\x70\xc4\0\0\0", 7), 0},
         {"text", "not a sound at all, whatever its name says", 0},
@@ -102,10 +105,10 @@ TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixe
     for (const Case& sound : cases) {
         const std::string path = folder.write(sound.name + std::string(".mp3"), sound.content);
         const std::size_t cached = mixer->cachedBytes();
-        EXPECT_EQ(mixer->startEffect(++id, path, false), sound.milliseconds > 0) << sound.name;
-        EXPECT_EQ(mixer->cachedBytes() - cached, sound.milliseconds * BytesPerSecond / 1000) << sound.name;
+        EXPECT_EQ(mixer->startEffect(++id, path, false, Part::Effect), sound.milliseconds > 0) << sound.name;
+        EXPECT_NEAR(mixer->cachedBytes() - cached, sound.milliseconds * MixBytesPerSecond / 1000, 64) << sound.name;
         EXPECT_EQ(mixer->startMusic(path), sound.milliseconds > 0) << sound.name;
-        mixer->stopEffect(id);
+        mixer->stopEffect(id, StopFade);
         mixer->startMusic(hum);
 
         now = 0;
@@ -163,9 +166,9 @@ TEST_F(AudioTest, StackedLoopsNeverStarveALineAndAnOldIdNeverStopsANewSound) {
 
 TEST_F(AudioTest, TheCacheIsBoundedWithoutCuttingWhatPlays) {
     const auto mixer = MixerBackend::open(2 * BytesPerSecond);
-    ASSERT_TRUE(mixer->startEffect(1, line, true));
-    ASSERT_TRUE(mixer->startEffect(2, hum, true));
-    EXPECT_EQ(mixer->cachedBytes(), BytesPerSecond / 2);
+    ASSERT_TRUE(mixer->startEffect(1, line, true, Part::Effect));
+    ASSERT_TRUE(mixer->startEffect(2, hum, true, Part::Effect));
+    EXPECT_NEAR(mixer->cachedBytes(), MixBytesPerSecond / 2, 64);  // decoded to the mixer's own rate and format
     EXPECT_TRUE(mixer->isPlaying(1));
 }
 
