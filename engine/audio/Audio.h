@@ -24,6 +24,8 @@ public:
     /// Starts afresh: nothing plays and both volumes are 1; the voices stay known. Null means the silent twin.
     void reset(std::unique_ptr<AudioBackend> backend = nullptr);
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    /// What makes the sound, for those who want to see what it does.
+    AudioBackend& backend() { return *backend_; }
 
     /// Learns which files are spoken lines from the voice table among the assets (its rows begin with the file).
     /// A file that is not in it is an effect.

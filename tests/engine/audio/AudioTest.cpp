@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Gains.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/audio/SilentBackend.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -202,6 +205,147 @@ TEST_F(AudioTest, VolumesSilenceWhatPlaysAndWhatStartsLater) {
 
     audio.setMusicVolume(1);
     EXPECT_TRUE(isAnythingHeard());
+}
+
+float decibels(float gain) { return 20 * std::log10(gain); }
+
+/// How the gain of everything but the voice moves around a spoken line, from the moment it starts speaking and from
+/// the moment it has stopped (its fade included).
+struct DuckRow {
+    bool isAfterTheLine;
+    double seconds;
+    float decibels;
+};
+constexpr DuckRow DuckRamps[] = {
+    {false, 0, 0},        {false, 0.02, -2.25}, {false, 0.04, -4.5}, {false, 0.08, -9}, {false, 0.3, -9},
+    {true, 0.075, -6.75}, {true, 0.15, -4.5},   {true, 0.3, 0},      {true, 0.5, 0},
+};
+
+TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheTwin) {
+    const std::string other = folder.write("OTHER LINE .mp3", waveFile(0.3));
+    audio.setVoices({line, other});
+    const EffectId loop = audio.loopEffect(hum);
+    audio.playMusic(hum);
+    auto& twin = dynamic_cast<SilentBackend&>(audio.backend());
+    now = 1;
+    const EffectId spoken = audio.playEffect(line);
+    now = 2;
+    audio.stopEffect(spoken);
+    const double speechEnd = 2 + static_cast<double>(StopFade) / MixRate;
+
+    for (const DuckRow& row : DuckRamps) {
+        now = (row.isAfterTheLine ? speechEnd : 1) + row.seconds;
+        EXPECT_NEAR(decibels(twin.gainOf(loop)), row.decibels, 0.05) << now;
+    }
+
+    // A line never ducks itself; volumes are multiplied in; the music is lowered, never silenced.
+    now = 5;
+    const EffectId next = audio.playEffect(other);
+    now = 5.2;
+    EXPECT_FLOAT_EQ(twin.gainOf(next), 1);
+    EXPECT_NEAR(decibels(twin.musicGain()), DuckDecibels, 0.1);
+    audio.setEffectsVolume(0.5);
+    EXPECT_NEAR(decibels(twin.gainOf(loop)), DuckDecibels + decibels(0.5), 0.05);
+    EXPECT_FLOAT_EQ(twin.gainOf(next), 0.5);
+}
+
+/// Everything that the mixer puts out while it runs, left channel only.
+class Recording {
+public:
+    Recording() {
+        Mix_SetPostMix(
+            [](void* user, Uint8* bytes, int size) {
+                auto& self = *static_cast<Recording*>(user);
+                const std::lock_guard lock(self.mutex_);
+                const auto* samples = reinterpret_cast<const float*>(bytes);
+                for (int i = 0; i < size / 8; ++i) self.left_.push_back(samples[2 * i]);
+            },
+            this);
+    }
+    ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
+
+    std::vector<float> left() {
+        const std::lock_guard lock(mutex_);
+        return left_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<float> left_;
+};
+
+TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
+    using std::chrono::milliseconds;
+    // The steady hum at the mixer's own rate shows the gain sample by sample; the line itself is silent.
+    const std::string steady = folder.write("steady.wav", waveFile(0.5, '\x10', MixRate));
+    const std::string quiet = folder.write("QUIET LINE .mp3", waveFile(2, '\0', MixRate));
+    audio.reset(MixerBackend::open());
+    audio.setVoices({quiet});
+    audio.loopEffect(steady);
+    Recording recording;
+    std::this_thread::sleep_for(milliseconds(150));
+    const EffectId spoken = audio.playEffect(quiet);
+    std::this_thread::sleep_for(milliseconds(500));
+    audio.stopEffect(spoken);
+    std::this_thread::sleep_for(milliseconds(600));
+
+    const std::vector<float> heard = recording.left();
+    ASSERT_FALSE(heard.empty());
+    const auto first = [&](std::size_t from, auto condition) {
+        const auto found = std::find_if(heard.begin() + std::min(from, heard.size()), heard.end(), condition);
+        return static_cast<std::size_t>(found - heard.begin());
+    };
+    const std::size_t steadyFrom = first(0, [](float level) { return level > 0.1f; });
+    ASSERT_LT(steadyFrom, heard.size());
+    const float full = heard[steadyFrom];
+    const std::size_t down = first(steadyFrom, [&](float level) { return level < full * 0.9999f; }) - 1;
+    const float floor = full * std::pow(10.f, DuckDecibels / 20);
+    const std::size_t up = first(down + DuckDown + 1, [&](float level) { return level > floor * 1.0001f; }) - 1;
+    ASSERT_LT(up, heard.size());
+
+    for (const DuckRow& row : DuckRamps) {
+        const std::size_t at = (row.isAfterTheLine ? up : down) + framesIn(row.seconds);
+        ASSERT_LT(at, heard.size());
+        EXPECT_NEAR(decibels(heard[at] / full), row.decibels, 0.1) << row.isAfterTheLine << ' ' << row.seconds;
+    }
+    EXPECT_NEAR((up - down) / double(MixRate), 0.5, 0.05);  // the line spoke for as long as it played
+}
+
+TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
+    const std::string other = folder.write("OTHER LINE .mp3", waveFile(2));
+    const std::string bang = folder.write("bang.mp3", waveFile(1));
+    audio.setVoices({line, other});
+    auto& twin = dynamic_cast<SilentBackend&>(audio.backend());
+
+    struct Case {
+        std::string first, second;
+        bool isFirstReplaced;
+        Frames fade;
+    } cases[] = {
+        {line, line, true, HandOverFade}, {line, other, true, HandOverFade}, {bang, bang, true, StopFade},
+        {hum, hum, false, 0},  // a loop, such as an ambience played as several copies
+        {line, bang, false, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.first + " then " + test.second);
+        audio.stopAllEffects();
+        cut.clear();
+        now += 10;
+        const EffectId first = test.second == hum ? audio.loopEffect(hum) : audio.playEffect(test.first);
+        now += 0.5;
+        const double replacedAt = now;
+        const EffectId second = test.second == hum ? audio.loopEffect(hum) : audio.playEffect(test.second);
+
+        EXPECT_TRUE(audio.isPlaying(second));
+        EXPECT_EQ(audio.isPlaying(first), !test.isFirstReplaced);
+        EXPECT_EQ(cut, test.isFirstReplaced ? std::vector{test.first} : std::vector<std::string>{});
+        if (!test.isFirstReplaced) continue;
+        // It fades out quickly rather than stopping at full level.
+        now = replacedAt + 0.5 * test.fade / MixRate;
+        EXPECT_NEAR(twin.gainOf(first), 0.5, 0.01);
+        now = replacedAt + static_cast<double>(test.fade) / MixRate;
+        EXPECT_EQ(twin.gainOf(first), 0);
+    }
 }
 
 }  // namespace
