@@ -57,10 +57,10 @@ Session::Session(Options options) : options_(std::move(options)), whims_(options
     auto sound = std::make_unique<SilentBackend>();
     sound_ = sound.get();
     Audio::shared().reset(std::move(sound));
-    Audio::shared().readVoices();
     if (options_.drawing != Drawing::Never) context_ = OffscreenContext::create(options_.frame);
     if (context_) Renderer::use(std::make_unique<GlRenderer>());
     watchTheSeams();
+    Audio::shared().readVoices();
 
     director().setFrameSize(options_.frame);
     application_ = std::make_unique<GameApplication>();

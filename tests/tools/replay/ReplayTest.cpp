@@ -1,8 +1,14 @@
+#include <algorithm>
 #include <sstream>
+
+#include "engine/audio/Gains.h"
+#include "engine/platform/TemporaryFolder.h"
 
 #include "engine/platform/Assets.h"
 #include "engine/scene/Actions.h"
 #include "support/GameTest.h"
+#include "tools/margins/Margins.h"
+#include "tools/replay/Stems.h"
 #include "tools/replay/Tool.h"
 
 namespace replay {
@@ -78,6 +84,33 @@ TEST(ReplayTool, TheSeedDecidesTheTrace) {
     const auto trace = [](const char* seed) { return run("level 1\ntoddler 90", {"--seed", seed, "-"}).trace; };
     EXPECT_EQ(trace("5"), trace("5"));
     EXPECT_NE(trace("5"), trace("6"));
+}
+
+TEST(ReplayTool, TheStemsHearEachLineWellOverTheRest) {
+    const TemporaryFolder folder;
+    const std::string stems = folder.pathOf("stems");
+    // The opening of level 1: music, birds and an engine under the first lines.
+    const Outcome outcome = run("level 1\nuntil 30 scene Phase1_View1_CarMove\nwait 6", {"--stems", stems, "-"});
+    ASSERT_EQ(outcome.status, Success) << outcome.errors;
+
+    const std::vector<double> voices = margins::blockPowers(stems + "/voices.wav");
+    const std::vector<double> rest = margins::blockPowers(stems + "/rest.wav");
+    EXPECT_EQ(voices.size(), rest.size());
+    std::istringstream trace(outcome.trace);
+    const auto secondsOf = [](const std::string& file) {
+        return samplesForMix(Assets::pathOf(file)).size() / double(MixChannels * MixRate);
+    };
+    std::vector<margins::Line> lines =
+        margins::spokenLines(trace, margins::readVoiceTable(Assets::pathOf("lines.json")), secondsOf, 0);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_GE(voices.size() * margins::BlockSeconds, lines.back().end);  // from the trace's time 0 to its end
+    margins::measure(lines, voices, rest);
+    for (const margins::Line& line : lines) {
+        EXPECT_TRUE(line.isMeasured) << line.file;
+        EXPECT_GE(line.margin, 15) << line.file;
+    }
+    // What plays under the lines is there, lowered and not silenced.
+    EXPECT_GT(margins::loudnessOf(*std::ranges::min_element(rest.begin() + 10, rest.end())), -45);
 }
 
 using ToddlerTest = GameTest;
