@@ -52,7 +52,9 @@ bool MixerBackend::startEffect(EffectId id, const std::string& path, bool loops,
     }
     Mix_Volume(channel, MIX_MAX_VOLUME);  // the gain model has the volumes
     Mix_RegisterEffect(channel, applyGains, nullptr, this);
-    return Mix_PlayChannel(channel, samples.get(), loops ? LoopForever : 0) == channel;
+    if (Mix_PlayChannel(channel, samples.get(), loops ? LoopForever : 0) == channel) return true;
+    Mix_UnregisterAllEffects(channel);  // or the next sound on it would have its gains twice
+    return false;
 }
 
 void MixerBackend::stopEffect(EffectId id, std::int64_t fadeFrames) {

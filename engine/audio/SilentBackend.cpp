@@ -17,7 +17,7 @@ bool SilentBackend::startEffect(EffectId id, const std::string& path, bool loops
     endTimes_[id] = loops ? std::numeric_limits<std::int64_t>::max() : now + length;
     gains_.forgetEnded(this->now());
     gains_.start(id, part, this->now(), loops ? Endless : length * MixRate / 1000);
-    calls_.push_back({.kind = Call::Start, .at = this->now(), .id = id, .path = path, .loops = loops, .part = part});
+    keep({.kind = Call::Start, .at = this->now(), .id = id, .path = path, .loops = loops, .part = part});
     return true;
 }
 
@@ -29,18 +29,22 @@ bool SilentBackend::isPlaying(EffectId id) const {
 void SilentBackend::stopEffect(EffectId id, std::int64_t fadeFrames) {
     if (!endTimes_.erase(id)) return;
     gains_.stop(id, now(), fadeFrames);
-    calls_.push_back({.kind = Call::Stop, .at = now(), .id = id, .fade = fadeFrames});
+    keep({.kind = Call::Stop, .at = now(), .id = id, .fade = fadeFrames});
 }
 
 bool SilentBackend::startMusic(const std::string& path) {
     if (millisecondsOf(path) <= 0) return false;
-    calls_.push_back({.kind = Call::Music, .at = now(), .path = path});
+    keep({.kind = Call::Music, .at = now(), .path = path});
     return true;
 }
 
 void SilentBackend::setVolumes(float effects, float music) {
     gains_.setVolumes(effects, music);
-    calls_.push_back({.kind = Call::Volumes, .at = now(), .effects = effects, .music = music});
+    keep({.kind = Call::Volumes, .at = now(), .effects = effects, .music = music});
+}
+
+void SilentBackend::keep(Call call) {
+    if (keepsCalls_) calls_.push_back(std::move(call));
 }
 
 std::int64_t SilentBackend::millisecondsOf(const std::string& path) {

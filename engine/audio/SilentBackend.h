@@ -29,6 +29,9 @@ public:
         float effects = 1, music = 1;
     };
 
+    /// Keeps the calls only if asked to, since a game without a sound device may run for hours.
+    explicit SilentBackend(bool keepsCalls = false) : keepsCalls_(keepsCalls) {}
+
     bool startEffect(EffectId id, const std::string& path, bool loops, Part part) override;
     bool isPlaying(EffectId id) const override;
     void stopEffect(EffectId id, std::int64_t fadeFrames) override;
@@ -43,6 +46,7 @@ public:
 
 private:
     static Frames now();
+    void keep(Call call);
     /// As the mixer would play the file: 0 or less if it would refuse it.
     std::int64_t millisecondsOf(const std::string& path);
 
@@ -51,6 +55,7 @@ private:
     std::map<std::string, std::int64_t> lengths_;
     std::map<EffectId, std::int64_t> endTimes_;
     GainModel gains_;
+    bool keepsCalls_;
     std::vector<Call> calls_;
 };
 

@@ -54,7 +54,7 @@ Session::Session(Options options) : options_(std::move(options)), whims_(options
     seedRandom(options_.seed);
     Clock::follow([this] { return seconds(); });
     Settings::shared().open(writable_.path());
-    auto sound = std::make_unique<SilentBackend>();
+    auto sound = std::make_unique<SilentBackend>(true);
     sound_ = sound.get();
     Audio::shared().reset(std::move(sound));
     if (options_.drawing != Drawing::Never) context_ = OffscreenContext::create(options_.frame);
