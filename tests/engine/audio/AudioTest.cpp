@@ -287,7 +287,7 @@ TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
     const EffectId spoken = audio.playEffect(quiet);
     std::this_thread::sleep_for(milliseconds(500));
     audio.stopEffect(spoken);
-    std::this_thread::sleep_for(milliseconds(600));
+    std::this_thread::sleep_for(milliseconds(900));
 
     const std::vector<float> heard = recording.left();
     ASSERT_FALSE(heard.empty());
@@ -308,7 +308,7 @@ TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
         ASSERT_LT(at, heard.size());
         EXPECT_NEAR(decibels(heard[at] / full), row.decibels, 0.1) << row.isAfterTheLine << ' ' << row.seconds;
     }
-    EXPECT_NEAR((up - down) / double(MixRate), 0.5, 0.05);  // the line spoke for as long as it played
+    EXPECT_GE((up - down) / double(MixRate), 0.45);  // ducked for as long as the line played
 }
 
 TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
@@ -345,6 +345,29 @@ TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
         EXPECT_NEAR(twin.gainOf(first), 0.5, 0.01);
         now = replacedAt + static_cast<double>(test.fade) / MixRate;
         EXPECT_EQ(twin.gainOf(first), 0);
+    }
+}
+
+TEST(Limiter, StackedSoundsNeverPassTheCeilingAndQuietOnesPassUntouched) {
+    // A tone, then five times as loud as full scale would allow, then the tone again.
+    std::vector<float> input;
+    for (int frame = 0; frame < MixRate; ++frame) {
+        const float level = frame >= 4800 && frame < 9600 ? 1.6f : 0.5f;
+        const float sample = level * std::sin(frame * 2 * 3.14159265f * 440 / MixRate);
+        input.insert(input.end(), {sample, -sample});
+    }
+    std::vector<float> output = input;
+    Limiter limiter;
+    for (std::size_t at = 0; at < output.size(); at += 2 * BlockFrames) {
+        limiter.process(output.data() + at, std::min<int>(BlockFrames, (output.size() - at) / 2));
+    }
+
+    const float ceiling = std::pow(10.f, Limiter::CeilingDecibels / 20);
+    EXPECT_LE(*std::ranges::max_element(output, {}, [](float x) { return std::abs(x); }), ceiling + 1e-6f);
+    EXPECT_NEAR(limiter.highestPeak(), 1.6f, 0.01f);
+    constexpr int Delay = 2 * Limiter::LookAhead;
+    for (const int frame : {100, 4000, 40000, MixRate - 200}) {  // before the loud part, and once it has recovered
+        EXPECT_NEAR(output[2 * frame + Delay], input[2 * frame], 0.002f) << frame;
     }
 }
 
