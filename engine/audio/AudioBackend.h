@@ -10,7 +10,7 @@ namespace velkit {
 using EffectId = unsigned;
 
 /// What a sound is to the mix: a spoken line comes first, and everything else steps back while it speaks.
-enum class Part { Voice, Effect, Music };
+enum class Part { Voice, Effect };
 
 class AudioBackend {
 public:

@@ -39,13 +39,6 @@ void GainModel::setVolumes(float effects, float music) {
     music_ = music;
 }
 
-bool GainModel::isSpeaking(Frames at) const {
-    return std::ranges::any_of(sounds_, [at](const auto& entry) {
-        const Sound& sound = entry.second;
-        return sound.part == Part::Voice && sound.start <= at && at < sound.audibleEnd();
-    });
-}
-
 void GainModel::forgetEnded(Frames at) {
     std::erase_if(sounds_, [at](const auto& entry) { return entry.second.audibleEnd() <= at; });
 }

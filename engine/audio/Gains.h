@@ -50,10 +50,9 @@ public:
     float musicGain(Frames from);
     /// The gain of a sound at one frame.
     float gainAt(EffectId id, Frames at);
-    /// The part of the gain that ducking takes, at one frame: 1 when no line speaks.
+    /// The ducking's share of the gain at one frame: 1 when no line speaks.
     float duckAt(Frames at);
 
-    bool isSpeaking(Frames at) const;
     /// Forgets what has ended by `at`.
     void forgetEnded(Frames at);
 
