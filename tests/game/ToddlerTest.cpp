@@ -35,6 +35,22 @@ struct Toddler : GameTest, testing::WithParamInterface<int> {
         }
         return cut;
     }
+
+    /// A level may stop every sound a second after its big burst, which must have ended by then. A burst that a new
+    /// one replaces is not cut: the new one sounds in its place.
+    std::vector<std::string> burstsCutShort() const {
+        std::vector<std::string> cut;
+        for (const replay::TraceLine& line : game->trace()) {
+            const auto replacesIt = [&](const replay::TraceLine& other) {
+                return other.event == "sound" && other.detail == line.detail && other.seconds == line.seconds;
+            };
+            if (line.event == "stop" && line.detail.starts_with("particle") &&
+                std::ranges::none_of(game->trace(), replacesIt)) {
+                cut.push_back(line.detail);
+            }
+        }
+        return cut;
+    }
 };
 
 TEST_P(Toddler, FinishesTheLevelOnEveryScreenClass) {
@@ -48,8 +64,7 @@ TEST_P(Toddler, FinishesTheLevelOnEveryScreenClass) {
         EXPECT_TRUE(replay::canBeSeen(*replay::closingButton()));
         EXPECT_THAT(game->details("missing"), IsEmpty());
         EXPECT_THAT(linesCutShort(), IsEmpty());
-        // A level may stop every sound a second after its big burst, which must have ended by then.
-        EXPECT_EQ(traced("stop particle"), 0);
+        EXPECT_THAT(burstsCutShort(), IsEmpty());
     }
 }
 
