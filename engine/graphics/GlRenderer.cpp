@@ -101,7 +101,7 @@ Image GlRenderer::readFrame() {
 }
 
 Size GlRenderer::pixelsPerUnit() const {
-    return inCanvas_ ? Size{1, 1} : Size{framePass_.fromWorld.a, framePass_.fromWorld.d};
+    return inCanvas_ ? Size{canvas_->scale(), canvas_->scale()} : Size{framePass_.fromWorld.a, framePass_.fromWorld.d};
 }
 
 void GlRenderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad) {
@@ -125,7 +125,7 @@ void GlRenderer::beginCanvas(const std::shared_ptr<Canvas>& canvas) {
     canvas_ = canvas;
     canvasPass_.pixels = canvas->bounds();
     // Upside down, so that the canvas's rows run from the top like those of every other texture.
-    canvasPass_.fromWorld = {.d = -1, .ty = canvas->size().height};
+    canvasPass_.fromWorld = {.a = canvas->scale(), .d = -canvas->scale(), .ty = canvas->pixelSize().height};
     inCanvas_ = true;
 }
 

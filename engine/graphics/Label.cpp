@@ -58,7 +58,7 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
     const float density = std::ceil(std::max({pixels.width, pixels.height, 1.f}));
     if (density != density_) rasterise(density);
 
-    const float width = texture_->size().width / density, height = texture_->size().height / density;
+    const float width = texture_->pixelSize().width / density, height = texture_->pixelSize().height / density;
     const float left = alignment_ == TextAlignment::Left ? 0 : (contentSize().width - width) / 2;
     renderer.draw(texture_, {.source = texture_->bounds(),
                              .box = {left, contentSize().height - height, width, height},

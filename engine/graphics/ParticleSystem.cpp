@@ -116,15 +116,15 @@ Quad ParticleSystem::quadOf(const Emitter& emitter, const Particle& particle, co
     const Point drift{recipe.sway * swing, -recipe.gravity * fall};
     const Point position = particle.origin + particle.velocity * flight + drift * particle.scale;
 
-    const Rect picture = emitter.texture->bounds();
+    const Size picture = emitter.texture->size();
     const float width = particle.size * particle.scale * std::lerp(1.f, recipe.growth, lived);
     const float scale = width / std::max(picture.width, 1.f);
     const float opacity = recipe.opacity * ramp(lived, recipe.fadeIn) * ramp(1 - lived, recipe.fadeOut);
 
     Color tint = particle.color;
     tint.a = static_cast<std::uint8_t>(255 * std::clamp(opacity, 0.f, 1.f));
-    return {.source = picture,
-            .box = Rect::around({}, emitter.texture->size()),
+    return {.source = emitter.texture->bounds(),
+            .box = Rect::around({}, picture),
             .toWorld = toWorld * Affine::placing(position, particle.angle + particle.spin * age, scale, scale),
             .tint = tint};
 }

@@ -1,5 +1,6 @@
-// A canvas on stage: nodes are painted into it, one unit a pixel, and it keeps its pixels from frame to frame. It
-// starts transparent, and is shown centred on its position like any sprite.
+// A canvas on stage: nodes are painted into it and it keeps its pixels from frame to frame. Its size is in design
+// units, and it has as many pixels a unit as the pictures in use, so that it is as sharp as they are. It starts
+// transparent, and is shown centred on its position like any sprite.
 #pragma once
 
 #include "engine/graphics/Sprite.h"
@@ -16,7 +17,7 @@ public:
     /// parents') and then by `view`. A hidden node is not drawn.
     void paint(Node& node, const Affine& view = {});
 
-    /// The blind renderer paints nothing, so under it these give a transparent picture of the right size.
+    /// In pixels. The blind renderer paints nothing, so under it these give a transparent picture of the right size.
     Image toImage() const;
     bool savePng(const std::string& path) const { return toImage().savePng(path); }
 

@@ -47,7 +47,7 @@ public:
     virtual void draw(const std::shared_ptr<Texture>&, const Quad&) {}
     virtual void fill(const Rect& /*box*/, const Affine& /*toWorld*/, Color) {}
 
-    /// Until `endCanvas`, drawing goes into the canvas, one unit a pixel, over what it holds.
+    /// Until `endCanvas`, drawing goes into the canvas, at its pixels a unit, over what it holds.
     virtual void beginCanvas(const std::shared_ptr<Canvas>&) {}
     virtual void endCanvas() {}
     virtual void clearCanvas(const std::shared_ptr<Canvas>&, Color) {}

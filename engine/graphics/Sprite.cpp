@@ -25,7 +25,9 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
                       .tx = flipX_ ? size.width : 0,
                       .ty = flipY_ ? size.height : 0};
     const Rect part = shownPart();
-    renderer.draw(texture_, {.source = {part.x, size.height - part.top(), part.width, part.height},
+    const float scale = texture_->scale();
+    renderer.draw(texture_, {.source = {part.x * scale, (size.height - part.top()) * scale, part.width * scale,
+                                        part.height * scale},
                              .box = part,
                              .toWorld = toWorld * flip,
                              .tint = {.a = opacity()},

@@ -30,7 +30,7 @@ protected:
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
     /// The part of the picture that is drawn, in the sprite's space.
-    virtual Rect shownPart() const { return texture_->bounds(); }
+    virtual Rect shownPart() const { return {0, 0, texture_->size().width, texture_->size().height}; }
 
 private:
     void setTexture(std::shared_ptr<Texture> texture);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string_view>
 
@@ -30,7 +31,11 @@ Size pngSize(const std::string& path) {
 
 }  // namespace
 
-Texture::Texture(std::string assetName) : name_(std::move(assetName)), size_(pngSize(Assets::pathOf(name_))) {
+Texture::Texture(std::string assetName) : name_(std::move(assetName)) {
+    Assets::PictureFile file = Assets::pictureFile(name_);
+    file_ = std::move(file.name);
+    scale_ = file.scale;
+    size_ = pngSize(Assets::pathOf(file_));
     if (bounds().isEmpty()) markDamaged();
 }
 
@@ -38,7 +43,7 @@ Texture::Texture(Image pixels) : pixels_(std::move(pixels)), size_(pixels_.size(
 
 Image Texture::load() const {
     if (name_.empty()) return pixels_;
-    return Image::decodePng(Assets::read(name_).value_or(""));
+    return Image::decodePng(Assets::read(file_).value_or(""));
 }
 
 void Texture::markDamaged() {
@@ -47,10 +52,14 @@ void Texture::markDamaged() {
 }
 
 Canvas::Canvas(int width, int height)
-    : Texture(Size{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))}) {}
+    : Texture(Size{std::round(std::max(width, 1) * Assets::pictureScale()),
+                   std::round(std::max(height, 1) * Assets::pictureScale())},
+              Assets::pictureScale()) {}
 
 Image& Canvas::backup() {
-    if (pixels_.isEmpty()) pixels_ = Image(static_cast<int>(size().width), static_cast<int>(size().height));
+    if (pixels_.isEmpty()) {
+        pixels_ = Image(static_cast<int>(pixelSize().width), static_cast<int>(pixelSize().height));
+    }
     return pixels_;
 }
 

@@ -22,9 +22,12 @@ public:
     explicit Texture(Image pixels);
 
     const std::string& name() const { return name_; }
-    /// In pixels.
-    Size size() const { return size_; }
-    /// The whole picture, as the source of a quad.
+    /// In design units: the same in either set of pictures.
+    Size size() const { return {size_.width / scale_, size_.height / scale_}; }
+    Size pixelSize() const { return size_; }
+    /// Pixels a design unit.
+    float scale() const { return scale_; }
+    /// The whole picture in pixels, as the source of a quad.
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
 
     // For renderers.
@@ -37,19 +40,22 @@ public:
     std::unique_ptr<Upload> upload;
 
 protected:
-    explicit Texture(Size size) : size_(size) {}
+    Texture(Size pixels, float scale) : size_(pixels), scale_(scale) {}
 
     Image pixels_;
 
 private:
     std::string name_;
+    std::string file_;  // the asset that holds the pixels, of the set in use when the texture was made
     Size size_;
+    float scale_ = 1;
     bool damaged_ = false;
 };
 
-/// A texture that the renderer can draw into; it starts transparent.
+/// A texture that the renderer can draw into; it starts transparent. It has pixels for the set of pictures in use.
 class Canvas : public Texture {
 public:
+    /// In design units.
     Canvas(int width, int height);
 
     /// The renderer's record of what has been painted, from which the canvas is rebuilt on a new surface.

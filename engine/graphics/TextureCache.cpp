@@ -1,5 +1,7 @@
 #include "engine/graphics/TextureCache.h"
 
+#include "engine/platform/Assets.h"
+
 namespace velkit {
 
 TextureCache& TextureCache::shared() {
@@ -8,6 +10,10 @@ TextureCache& TextureCache::shared() {
 }
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+    if (Assets::pictureScale() != pictureScale_) {
+        entries_.clear();
+        pictureScale_ = Assets::pictureScale();
+    }
     Entry& entry = entries_[name];
     entry.kept = entry.alive.lock();
     if (!entry.kept) entry.alive = entry.kept = std::make_shared<Texture>(name);

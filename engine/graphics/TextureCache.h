@@ -13,7 +13,8 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    /// Never null: a missing picture gives an empty stand-in.
+    /// Never null: a missing picture gives an empty stand-in. A picture is of the set in use (see Assets): once
+    /// another set is chosen, none of the other is handed out again.
     std::shared_ptr<Texture> get(const std::string& name);
     /// Lets go of every texture. One that a sprite still holds lives on, and `get` finds it for as long as it does.
     void clear();
@@ -25,6 +26,7 @@ private:
     };
 
     std::unordered_map<std::string, Entry> entries_;
+    float pictureScale_ = 1;  // of the set that the entries are of
 };
 
 }  // namespace velkit

@@ -28,6 +28,8 @@ std::string& rootFolder() {
     return folder.value;
 }
 
+float scaleInUse = 1;
+
 }  // namespace
 
 const std::string& Assets::root() {
@@ -56,6 +58,24 @@ std::optional<std::string> Assets::read(std::string_view name) {
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
+}
+
+float Assets::pictureScaleFor(float frameWidth, float frameHeight, float designWidth, float designHeight) {
+    constexpr float Enlargement = 1.5f;
+    const bool large = frameWidth >= Enlargement * designWidth || frameHeight >= Enlargement * designHeight;
+    return large ? SharpScale : 1;
+}
+
+float Assets::pictureScale() { return scaleInUse; }
+
+void Assets::usePictureScale(float scale) { scaleInUse = scale; }
+
+Assets::PictureFile Assets::pictureFile(std::string_view name) {
+    if (scaleInUse == SharpScale && name.find('/') == std::string_view::npos) {
+        std::string sharp = (fs::path(SharpFolder) / name).string();
+        if (exists(sharp)) return {std::move(sharp), SharpScale};
+    }
+    return {std::string(name), 1};
 }
 
 }  // namespace velkit

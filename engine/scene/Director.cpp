@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Immortal.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scheduler.h"
@@ -62,12 +63,18 @@ void Director::popScene() {
     prepareChange();
 }
 
+void Director::setDesignSize(Size size) {
+    designSize_ = size;
+    Assets::usePictureScale(Assets::pictureScaleFor(frameSize_.width, frameSize_.height, size.width, size.height));
+}
+
 void Director::end() {
     if (running_) running_->removeFromParent();
     for (const Ref<Scene>& scene : std::exchange(stack_, {})) scene->removeFromParent();
     running_ = nullptr;
     input_ = {};
     designSize_.reset();
+    Assets::usePictureScale(1);
     unspentSeconds_ = 0;
     stopAnimation();
 }

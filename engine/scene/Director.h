@@ -19,7 +19,8 @@ public:
 
     Size frameSize() const { return frameSize_; }
     void setFrameSize(Size pixels) { frameSize_ = pixels; }
-    void setDesignSize(Size size) { designSize_ = size; }
+    /// Also chooses the set of pictures that the frame loads from now on: see Assets::pictureScaleFor.
+    void setDesignSize(Size size);
     /// The design size, or the frame's until one is set.
     Size windowSize() const { return designSize_.value_or(frameSize_); }
     /// From pixels (origin top left) to design units (origin bottom left), and back.
@@ -37,7 +38,7 @@ public:
     void replaceScene(Ref<Scene> scene);
     void pushScene(Ref<Scene> scene);
     void popScene();
-    /// Drops every scene and all pending input, and forgets the design size.
+    /// Drops every scene and all pending input, and forgets the design size and the choice of pictures.
     void end();
 
     /// Told of each scene but transitions, as it comes on stage.

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
@@ -15,13 +16,19 @@ constexpr float GlideSeconds = 0.12f;
 /// Ticks do not add up exactly; an animation that is this near its end has ended.
 constexpr double Slack = 1e-4;
 
-/// Each rig is parsed once. A missing or damaged one is an empty stand-in.
+/// Each rig is parsed once for each set of pictures. A missing or damaged one is an empty stand-in.
 Ref<const rig::Rig> loadRig(const std::string& name) {
     static std::map<std::string, Ref<const rig::Rig>> parsed;
-    Ref<const rig::Rig>& cached = parsed[Assets::pathOf(name)];
+    // The atlas and its page come from the same set, since the atlas gives the page's pixels; the bones do not.
+    const std::string atlas = Assets::pictureFile(name + ".atlas").name;
+    Ref<const rig::Rig>& cached = parsed[Assets::pathOf(atlas)];
     if (cached) return cached;
     std::optional<rig::Rig> read =
-        rig::readRig({Assets::read(name + ".json").value_or(""), Assets::read(name + ".atlas").value_or("")});
+        rig::readRig({Assets::read(name + ".json").value_or(""), Assets::read(atlas).value_or("")});
+    if (read && read->page.find('/') == std::string::npos) {
+        const std::filesystem::path folder = std::filesystem::path(atlas).parent_path();
+        read->page = ((folder.empty() ? "." : folder) / read->page).string();
+    }
     if (read) return cached = std::make_shared<rig::Rig>(std::move(*read));
     reportMissing("skeleton", name + ".json");
     return std::make_shared<rig::Rig>();

@@ -114,8 +114,10 @@ std::vector<Damage> damages() {
 
 struct DamagedAssets : GameTest, testing::WithParamInterface<Damage> {
     DamagedAssets() {
-        for (const auto& file : std::filesystem::directory_iterator(wholeAssets)) {
-            const std::string name = file.path().filename();
+        std::filesystem::create_directories(std::filesystem::path(folder.path()) / velkit::Assets::SharpFolder);
+        for (const auto& file : std::filesystem::recursive_directory_iterator(wholeAssets)) {
+            if (file.is_directory()) continue;
+            const std::string name = file.path().lexically_relative(wholeAssets);
             std::string bytes = velkit::Assets::read(name).value();
             if (GetParam().picturesToo || kindOf(bytes) == Kind::Sound) GetParam().inflict(bytes);
             folder.write(name, bytes);

@@ -49,7 +49,11 @@ Bitmap Bitmap::load(const Path& file) {
 }
 
 Bitmap Bitmap::render(const std::string& content, const Rect& box, float resolution) {
-    Bitmap bitmap(std::lround(box.width * resolution), std::lround(box.height * resolution));
+    return render(content, box, std::lround(box.width * resolution), std::lround(box.height * resolution));
+}
+
+Bitmap Bitmap::render(const std::string& content, const Rect& box, int width, int height) {
+    Bitmap bitmap(width, height);
     const RsvgRectangle viewport{0, 0, double(bitmap.width()), double(bitmap.height())};
     GError* error = nullptr;
     rsvg_handle_render_document(parseSvg(content, box).get(), bitmap.pen().get(), &viewport, &error);

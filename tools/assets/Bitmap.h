@@ -21,6 +21,8 @@ public:
     static Bitmap load(const Path& file);
     /// What `content` (the inside of an <svg> element) draws within `box`, at `resolution` pixels a unit.
     static Bitmap render(const std::string& content, const velkit::Rect& box, float resolution = 1);
+    /// The same, stretched over a bitmap of the given size.
+    static Bitmap render(const std::string& content, const velkit::Rect& box, int width, int height);
 
     int width() const { return cairo_image_surface_get_width(surface()); }
     int height() const { return cairo_image_surface_get_height(surface()); }

@@ -78,8 +78,8 @@ public:
     explicit Build(const BuildFolders& folders) : folders_(folders), sources_(findSources(folders.sources)) {}
 
     BuildReport run(const Progress& progress) {
-        fs::create_directories(folders_.outputs);
-        fs::create_directories(folders_.stamps);
+        fs::create_directories(folders_.outputs / SharpFolder);
+        fs::create_directories(folders_.stamps / SharpFolder);
         forEachInParallel(sources_, [this](Source& source) { attempt(source, [&] { plan(source); }); });
 
         std::vector<Task> outdated;
@@ -129,7 +129,11 @@ private:
 
     void claimOutputs(const Source& source, const Job& job) {
         for (const std::string& name : job.outputs) {
-            if (name.empty() || name.starts_with('.') || name.find('/') != std::string::npos)
+            // Only a job's own pictures have twins in the sharp folder.
+            const std::string plain = name.starts_with(sharpTwin("")) ? name.substr(sharpTwin("").size()) : name;
+            const bool isOwnTwin = plain == name || std::ranges::count(job.outputs, plain) == 1;
+            if (plain.empty() || plain.starts_with('.') || plain.find('/') != std::string::npos || !isOwnTwin ||
+                name == SharpFolder)
                 fail(inQuotes(name) + " is not a plain file name");
             const auto [owner, isNew] = owners_.emplace(name, source.file);
             if (!isNew) fail("duplicate name " + inQuotes(name) + ", also made by " + owner->second.string());
@@ -145,11 +149,12 @@ private:
 
     /// Goes by the stamps, so that only files which this build made are ever removed.
     void removeLeftovers() const {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folders_.stamps)) {
-            const Path& stamp = entry.path();
-            if (owners_.contains(stamp.filename())) continue;
-            fs::remove(folders_.outputs / stamp.filename());
-            fs::remove(stamp);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folders_.stamps)) {
+            if (entry.is_directory()) continue;
+            const Path name = entry.path().lexically_relative(folders_.stamps);
+            if (owners_.contains(name)) continue;
+            fs::remove(folders_.outputs / name);
+            fs::remove(entry.path());
         }
     }
 

@@ -7,12 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Assets.h"
+
 namespace workshop {
 
 using Path = std::filesystem::path;
 
+/// The sharp set of pictures is a folder of the outputs; a picture there is at this many pixels a unit.
+inline const std::string SharpFolder{velkit::Assets::SharpFolder};
+inline constexpr float SharpScale = velkit::Assets::SharpScale;
+
+/// The name of a picture's twin in the sharp set.
+inline std::string sharpTwin(const std::string& name) { return SharpFolder + '/' + name; }
+
 struct Job {
-    /// The names of the files that `run` writes, exactly as the game asks for them.
+    /// The names of the files that `run` writes, exactly as the game asks for them; those of the sharp set are
+    /// `sharpTwin`s.
     std::vector<std::string> outputs;
     /// Any text that changes whenever the outputs would: the content of every input, and the builder's version.
     /// It holds no path and no time, so that a build folder stays valid in another checkout.

@@ -26,10 +26,12 @@ constexpr float Reach = 24;
 struct Cutting {
     Picture* picture;
     Bitmap bitmap;
+    /// What the bitmap covers, in the drawing's units; empty if it shows nothing.
+    Rect area;
 };
 
 /// Draws a part, gives the picture its box, and returns the pixels with a clear rim of one, which keeps edges smooth.
-Bitmap cut(const RigDrawing::Part& part, float resolution, Picture& picture) {
+Cutting cut(const RigDrawing::Part& part, float resolution, Picture& picture) {
     const Rect ink = measureSvg(part.content);
     const float unit = 1 / resolution;
     const Rect area{std::floor((ink.x - Reach) * resolution) * unit, std::floor((ink.y - Reach) * resolution) * unit,
@@ -37,13 +39,24 @@ Bitmap cut(const RigDrawing::Part& part, float resolution, Picture& picture) {
                     std::ceil((ink.height + 2 * Reach) * resolution) * unit};
     const Bitmap loose = Bitmap::render(part.content, area, resolution);
     const Rect painted = loose.paintedBox();
-    if (painted.isEmpty()) return Bitmap(1, 1);  // the empty box hides it
+    if (painted.isEmpty()) return {&picture, Bitmap(1, 1), {}};  // the empty box hides it
 
     const Rect kept{painted.x - 1, painted.y - 1, painted.width + 2, painted.height + 2};
     Bitmap tight(kept.width, kept.height);
     tight.paste(loose, {-kept.x, -kept.y});
     picture.box = velkit::Affine{unit, 0, 0, -unit, area.x, -area.y}.apply(kept);
-    return tight;
+    return {&picture,
+            std::move(tight),
+            {area.x + kept.x * unit, area.y + kept.y * unit, kept.width * unit, kept.height * unit}};
+}
+
+/// The same part over the same area, with SharpScale times the pixels, for the same picture of another rig.
+Cutting cutSharp(const RigDrawing::Part& part, const Cutting& first, Picture& picture) {
+    if (first.area.isEmpty()) return {&picture, Bitmap(1, 1), {}};
+    const auto sharp = [](int pixels) { return static_cast<int>(pixels * SharpScale); };
+    return {&picture,
+            Bitmap::render(part.content, first.area, sharp(first.bitmap.width()), sharp(first.bitmap.height())),
+            first.area};
 }
 
 /// Sets the pictures in rows, the tallest first, and gives each its region.
@@ -51,14 +64,14 @@ Bitmap pack(std::vector<Cutting> cuttings) {
     std::ranges::stable_sort(cuttings, std::greater{}, [](const Cutting& c) { return c.bitmap.height(); });
     int widest = 0;
     double area = 0;
-    for (const auto& [picture, bitmap] : cuttings) {
+    for (const auto& [picture, bitmap, _] : cuttings) {
         widest = std::max(widest, bitmap.width());
         area += double(bitmap.width() + Gap) * (bitmap.height() + Gap);
     }
     const int width = std::max(widest, std::min(LargestPage, int(std::sqrt(area) * 1.2)));
 
     int x = 0, y = 0, height = 0;
-    for (const auto& [picture, bitmap] : cuttings) {
+    for (const auto& [picture, bitmap, _] : cuttings) {
         if (x + bitmap.width() > width) x = 0, y = height + Gap;
         picture->region = {float(x), float(y), float(bitmap.width()), float(bitmap.height())};
         x += bitmap.width() + Gap;
@@ -67,7 +80,7 @@ Bitmap pack(std::vector<Cutting> cuttings) {
     if (std::max(width, height) > LargestPage) fail("the pictures do not fit one atlas page; lower the resolution");
 
     Bitmap page(width, height);
-    for (const auto& [picture, bitmap] : cuttings) page.paste(bitmap, {picture->region.x, picture->region.y});
+    for (const auto& [picture, bitmap, _] : cuttings) page.paste(bitmap, {picture->region.x, picture->region.y});
     return page;
 }
 
@@ -80,12 +93,21 @@ void buildRig(const std::string& name, const Motion& motion, Drawing& source, co
     std::vector<Cutting> cuttings;
     for (const RigDrawing::Part& part : drawing.parts) {
         Picture& picture = rig.slots[part.slot].pictures[part.picture];
-        cuttings.push_back({&picture, cut(part, motion.resolution() * part.magnification, picture)});
+        cuttings.push_back(cut(part, motion.resolution() * part.magnification, picture));
+    }
+    // The sharp set has its own page and atlas, with the first's boxes; the bones and animations are shared.
+    Rig sharp = rig;
+    std::vector<Cutting> sharpCuttings;
+    for (std::size_t i = 0; i < drawing.parts.size(); ++i) {
+        const RigDrawing::Part& part = drawing.parts[i];
+        sharpCuttings.push_back(cutSharp(part, cuttings[i], sharp.slots[part.slot].pictures[part.picture]));
     }
     pack(std::move(cuttings)).save(outDir / rig.page);
+    pack(std::move(sharpCuttings)).save(outDir / sharpTwin(rig.page));
     const velkit::rig::RigFiles files = velkit::rig::writeRig(rig);
     writeFile(outDir / (name + ".json"), files.json);
     writeFile(outDir / (name + ".atlas"), files.atlas);
+    writeFile(outDir / sharpTwin(name + ".atlas"), velkit::rig::writeRig(sharp).atlas);
 }
 
 }  // namespace
@@ -94,7 +116,8 @@ std::vector<Job> planRig(const Path& source) {
     const std::string name = source.stem();
     const Motion motion(source);
     const auto drawing = std::make_shared<Drawing>(motion.drawingFile());
-    return {{{name + ".json", name + ".atlas", name + ".atlas.png"},
+    return {{{name + ".json", name + ".atlas", name + ".atlas.png", sharpTwin(name + ".atlas"),
+              sharpTwin(name + ".atlas.png")},
              Version + motion.text() + drawing->whole(),
              [=](const Path& outDir) { buildRig(name, motion, *drawing, outDir); }}};
 }

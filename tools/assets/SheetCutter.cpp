@@ -35,9 +35,12 @@ Job planPicture(const Drawing& sheet, pugi::xml_node group, const std::string& n
             if (!meantToBeClear && bitmap.paintedBox().isEmpty())
                 fail("draws nothing inside its box (for a clear picture, leave the group empty)");
             bitmap.save(outDir / name);
+            // Exactly twice the pixels, so that it has the first's size in units even where the box is not whole.
+            const auto sharp = [](int pixels) { return static_cast<int>(pixels * SharpScale); };
+            Bitmap::render(content, *box, sharp(bitmap.width()), sharp(bitmap.height())).save(outDir / sharpTwin(name));
         });
     };
-    return {{name}, Version + content, cut};
+    return {{name, sharpTwin(name)}, Version + content, cut};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace velkit {
 namespace {
 
+// The frame is twice the design, so the sharp set is in use and a canvas has two pixels a unit.
 class RenderTextureTest : public GraphicsTest {
 protected:
     RenderTextureTest() : GraphicsTest({200, 200}) {
@@ -65,10 +66,10 @@ TEST_F(RenderTextureTest, SavesTopDownWithStraightAlphaAndIgnoresTheNodesParents
     canvas->paint(*stamp, {.tx = -30, .ty = 30});
     ASSERT_TRUE(canvas->savePng(assets.pathOf("saved.png")));
     const Image saved = Image::decodePng(*Assets::read("saved.png"));
-    ASSERT_EQ(saved.size(), (Size{100, 100}));
+    ASSERT_EQ(saved.size(), (Size{200, 200}));
     EXPECT_THAT(saved.at(0, 0), LooksLike(Color{255, 0, 0, 128}));
-    EXPECT_THAT(saved.at(39, 39), LooksLike(Color{255, 255, 255, 128}));
-    EXPECT_EQ(saved.at(40, 40), Transparent);
+    EXPECT_THAT(saved.at(79, 79), LooksLike(Color{255, 255, 255, 128}));
+    EXPECT_EQ(saved.at(80, 80), Transparent);
 
     EXPECT_FALSE(canvas->savePng(assets.pathOf("no folder/saved.png")));
     EXPECT_FALSE(canvas->savePng("/dev/full"));
@@ -78,8 +79,8 @@ TEST_F(RenderTextureTest, AScreenshotIncludesOtherCanvases) {
     canvas->paint(*stamp);
     const auto screenshot = put(RenderTexture::create(100, 100));
     screenshot->paint(*scene);
-    EXPECT_THAT(screenshot->toImage().at(35, 35), LooksLike(Red));
-    EXPECT_THAT(screenshot->toImage().at(5, 5), LooksLike(Ground));
+    EXPECT_THAT(screenshot->toImage().at(70, 70), LooksLike(Red));
+    EXPECT_THAT(screenshot->toImage().at(10, 10), LooksLike(Ground));
 }
 
 TEST_F(RenderTextureTest, TheSceneIsWholeOnARecreatedSurface) {
@@ -111,7 +112,8 @@ TEST_F(RenderTextureTest, IsBlankButOfTheRightSizeUnderTheBlindRenderer) {
     Renderer::use(nullptr);
     canvas->paint(*stamp);
     ASSERT_TRUE(canvas->savePng(assets.pathOf("blank.png")));
-    EXPECT_EQ(Sprite::create("blank.png")->contentSize(), (Size{100, 100}));
+    EXPECT_EQ(Image::decodePng(*Assets::read("blank.png")).size(), (Size{200, 200}));
+    EXPECT_EQ(canvas->contentSize(), (Size{100, 100}));
 }
 
 }  // namespace

@@ -163,6 +163,33 @@ TEST_F(SkeletonAnimationTest, DrawsItsSlotsAndKeepsAnAlphaSetByCode) {
     EXPECT_THAT(colorAt({50, 30}), LooksLike(Color{0, 0, 64}));
 }
 
+TEST_F(SkeletonAnimationTest, TheSharpSetHasItsOwnAtlasAndPageAndTheSameBoxes) {
+    // The sharp page has twice the pixels and, to tell it apart, the body's colours the other way up.
+    rig::Rig sharp = cart();
+    sharp.slots[0].pictures[0].region = {0, 0, 40, 40};
+    sharp.slots[1].pictures[0].region = {50, 10, 20, 20};
+    const std::string folder(Assets::SharpFolder);
+    std::filesystem::create_directory(assets.pathOf(folder));
+    assets.write(folder + "/cart.atlas", rig::writeRig(sharp).atlas);
+    picture(folder + "/cart.atlas.png", 80, 40, [](int x, int y) { return x >= 40 ? White : y < 20 ? Green : Red; });
+    add("van", rig::writeRig(cart()));  // no sharp twin
+
+    Assets::usePictureScale(Assets::SharpScale);
+    const Ref<SkeletonAnimation> sharpCart = add("cart", rig::writeRig(cart()));
+    const Ref<SkeletonAnimation> van = add("van", rig::writeRig(cart()));
+    EXPECT_EQ(sharpCart->box(), skeleton->box());
+    skeleton->setVisible(false);
+    van->setPosition({20, 60});
+    sharpCart->setPosition({20, 20});
+    shoot();
+    EXPECT_THAT(colorAt({20, 35}), LooksLike(Green));
+    EXPECT_THAT(colorAt({20, 25}), LooksLike(Red));
+    EXPECT_THAT(colorAt({50, 30}), LooksLike(White));
+    EXPECT_THAT(colorAt({20, 75}), LooksLike(Red)) << "a rig without a sharp atlas draws from the first set";
+    EXPECT_THAT(colorAt({50, 70}), LooksLike(Blue));
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(SkeletonAnimationTest, UnknownNamesAreReportedAndChangeNothing) {
     skeleton->setAnimation(1, "drive", Loop);
     skeleton->setAnimation(1, "fly", Loop);

@@ -65,6 +65,26 @@ TEST_F(RigTest, TurnsTheDrawingIntoBonesAndBoxedPicturesWithYUp) {
     EXPECT_EQ(page.pixel(pieces[0].picture->region.x + 1, pieces[0].picture->region.y + 1), RedPixel);
 }
 
+TEST_F(RigTest, TheSharpAtlasCutsTheSameBoxesWithTwiceThePixels) {
+    buildRig(R"("animations": {})");
+    const Rig sharp = readRig({readFile(output("My doll.json")), readFile(output(sharpTwin("My doll.atlas")))}).value();
+    EXPECT_EQ(sharp.page, rig.page) << "named as in the first set, beside its atlas";
+    const Bitmap page = Bitmap::load(output(sharpTwin(rig.page)));
+    for (const int slot : {BodySlot, Eyes, Hand}) {
+        for (std::size_t i = 0; i < rig.slots[slot].pictures.size(); ++i) {
+            const Picture &first = rig.slots[slot].pictures[i], &twin = sharp.slots[slot].pictures[i];
+            SCOPED_TRACE(first.name);
+            EXPECT_EQ(twin.box, first.box);
+            EXPECT_EQ(std::pair(twin.region.width, twin.region.height),
+                      std::pair(2 * first.region.width, 2 * first.region.height));
+            EXPECT_EQ(page.pixel(twin.region.x + 1, twin.region.y + 1), ClearPixel) << "the rim is clear";
+            EXPECT_NE(page.pixel(twin.region.x + 3, twin.region.y + 3), ClearPixel);
+        }
+    }
+    const Rect shut = sharp.slots[Eyes].pictures[Shut].region;
+    EXPECT_EQ(page.pixel(shut.x + 2, shut.y + 2), BluePixel);
+}
+
 TEST_F(RigTest, KeysAreEasedOffsetsFromTheRestPose) {
     buildRig(R"("animations": {"hop": {
         "bones": {"body": {"move": [[0,0,0,"linear"], [1,8,-40,"in"], [2,8,0,"step"], [3,0,0]]},

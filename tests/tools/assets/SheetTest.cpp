@@ -29,6 +29,33 @@ TEST_F(SheetTest, CutsEachGroupByItsOwnBoxWhereverTheSheetPutsIt) {
     EXPECT_EQ(Bitmap::load(output("twin.png")).pixel(9, 4), BluePixel);
 }
 
+TEST_F(SheetTest, EachPictureHasASharpTwinWithTwiceThePixelsOfTheSameDrawing) {
+    // The second box is not whole: the twin still has exactly twice the first's pixels, so the same size in units.
+    drawing("pictures/view.svg", R"svg(
+        <g data-picture="half.png" data-box="0 0 4 2" transform="translate(90 90)">
+          <rect width="2" height="2" fill="red"/><rect x="2" width="0.5" height="2" fill="blue"/>
+        </g>
+        <g data-picture="odd.png" data-box="0 0 4.5 3.4"><rect width="9" height="9" fill="red"/></g>)svg");
+    EXPECT_THAT(built(), ElementsAre("half.png", "odd.png"));
+
+    const Bitmap first = Bitmap::load(output("half.png")), sharp = Bitmap::load(output(sharpTwin("half.png")));
+    EXPECT_EQ(std::pair(sharp.width(), sharp.height()), std::pair(8, 4));
+    EXPECT_EQ(sharp.paintedBox(), (velkit::Rect{0, 0, 5, 4}));
+    EXPECT_EQ(sharp.pixel(3, 3), RedPixel);
+    EXPECT_EQ(sharp.pixel(4, 0), BluePixel) << "a stroke of half a unit fills a pixel of the sharp twin";
+    EXPECT_NE(first.pixel(2, 0), BluePixel);
+
+    const Bitmap odd = Bitmap::load(output("odd.png")), oddTwin = Bitmap::load(output(sharpTwin("odd.png")));
+    EXPECT_EQ(std::pair(oddTwin.width(), oddTwin.height()), std::pair(2 * odd.width(), 2 * odd.height()));
+
+    remove(output(sharpTwin("odd.png")));
+    EXPECT_THAT(built(), ElementsAre("odd.png")) << "a missing twin is made again";
+    drawing("pictures/view.svg", "");
+    EXPECT_THAT(built(), IsEmpty());
+    EXPECT_FALSE(exists(output(sharpTwin("half.png")))) << "a twin goes with its source";
+    EXPECT_TRUE(exists(output(SharpFolder)));
+}
+
 TEST_F(SheetTest, IncludesNestAndEachFileFindsItsOwnShapesFirst) {
     drawing("house/paint.svg", "<style>.hot { fill:red }</style><xi:include href='shapes.svg'/>");
     drawing("house/shapes.svg", R"(<xi:include href="paint.svg"/><rect id="dot" width="2" height="4" class="hot"/>
@@ -54,6 +81,8 @@ TEST_F(SheetTest, ABrokenSheetIsNamedWithItsReasonAndSpoilsNoOther) {
         {picture("a.png", "<rect fill='url(#gone)'/>"), "nothing has the id \"gone\""},
         {picture("a.png", "<circle cx='90' r='4'/>"), "draws nothing inside its box"},
         {picture("../a.png"), "not a plain file name"},
+        {picture("sharp/a.png"), "not a plain file name"},
+        {picture("sharp"), "not a plain file name"},
         {picture("a.png") + picture("a.png"), "duplicate name \"a.png\""},
         {picture("good.png"), "duplicate name \"good.png\""},
         {picture("font.ttf"), "duplicate name \"font.ttf\""},
