@@ -185,8 +185,11 @@ TEST_F(GameTest, EveryBuiltAssetPassesTheDecoders) {
     const velkit::MixerDevice device("dummy");
     velkit::SoundFiles sounds;
     int pictures = 0, decoded = 0;
-    for (const auto& file : std::filesystem::directory_iterator(velkit::Assets::root())) {
-        const std::string bytes = velkit::Assets::read(file.path().filename().string()).value();
+    // The sharp set too: its pictures are the largest.
+    for (const auto& file : std::filesystem::recursive_directory_iterator(velkit::Assets::root())) {
+        if (file.is_directory()) continue;
+        const std::string bytes =
+            velkit::Assets::read(file.path().lexically_relative(velkit::Assets::root()).string()).value();
         if (kindOf(bytes) == Kind::Picture) {
             ++pictures;
             EXPECT_FALSE(velkit::Image::decodePng(bytes).isEmpty()) << file.path();
