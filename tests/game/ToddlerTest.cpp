@@ -55,7 +55,8 @@ struct Toddler : GameTest, testing::WithParamInterface<int> {
 
 TEST_P(Toddler, FinishesTheLevelOnEveryScreenClass) {
     std::uint32_t seed = 0;
-    for (const Size frame : {Size{1024, 768}, Size{960, 640}, WidePhone}) {
+    // The last is a tablet's, which loads the sharp set of pictures.
+    for (const Size frame : {Size{1024, 768}, Size{960, 640}, WidePhone, Size{2048, 1536}}) {
         SCOPED_TRACE(testing::Message() << "frame " << frame.width << "x" << frame.height);
         relaunch({.frame = frame, .seed = ++seed});
         ASSERT_TRUE(game->level(GetParam()));
