@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "kit/Design.h"
 #include "shell/HelloWorld.h"
+#include "shell/RoundFadeTransition.h"
 
 bool GameApplication::launchFinished() {
     Director& director = Director::shared();
@@ -21,6 +22,7 @@ bool GameApplication::launchFinished() {
     Audio::shared().playMusic("MUSIC.mp3");
     Audio::shared().setMusicVolume(1);
 
+    RoundFadeTransition::keepPicture();
     director.runWithScene(HelloWorld::scene());
     return true;
 }

@@ -1,8 +1,8 @@
 #include "engine/graphics/GlRenderer.h"
 
 #include <algorithm>
-#include <deque>
-#include <future>
+#include <limits>
+#include <optional>
 
 #include "engine/graphics/Coverage.h"
 #include "engine/graphics/QuadBatch.h"
@@ -17,40 +17,110 @@ struct GlRenderer::Surface {
 
 namespace {
 
-/// More would open a scene little faster, and each holds a whole picture in memory.
-constexpr std::size_t MostDecodesAtOnce = 4;
+/// More would decode a scene's pictures little faster, and each holds a whole picture in memory while it works.
+constexpr int DecodingThreads = 4;
+/// Uploading pictures ahead of their first draw fills at most this share of a frame's pixels in each frame.
+constexpr float AheadShareOfFrame = 0.5f;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
 constexpr std::size_t MostWaitingStrokes = 4096;
 
+/// A texture on one surface: it is decoded, then uploaded, at once or a few rows in each frame.
 struct GlTexture : Texture::Upload {
+    /// Makes no GL call yet.
+    GlTexture(std::weak_ptr<void> owner, DecodeQueue::Ticket job) : surface(std::move(owner)), decoding(std::move(job)) {}
+
+    /// Uploaded whole at once.
     GlTexture(std::weak_ptr<void> owner, const Image& image, const Rect& part, Coverage covered)
         : surface(std::move(owner)), held(part), coverage(std::move(covered)) {
+        create(image.width(), image.height(), image.pixel(0, 0));
+        isWhole = true;
+    }
+
+    ~GlTexture() override {
+        // On a later surface the number may be another texture's.
+        if (id != 0 && !surface.expired()) glDeleteTextures(1, &id);
+    }
+
+    void receive(DecodedPicture picture) {
+        decoding.reset();
+        rows = std::move(picture.image);
+        held = picture.held;
+        coverage = std::move(picture.coverage);
+        isDamaged = rows.isEmpty();
+    }
+
+    /// Uploads at least one row of the decoded picture, and as many as fit into `pixels`. Gives the pixels uploaded.
+    std::size_t uploadRows(std::size_t pixels) {
+        const auto width = static_cast<std::size_t>(rows.width());
+        const int height = rows.height(), before = uploadedRows;
+        if (id == 0 && width * height <= pixels) {
+            create(rows.width(), height, rows.pixel(0, 0));
+            uploadedRows = height;
+        } else {
+            if (id == 0) create(rows.width(), height, nullptr);
+            glBindTexture(GL_TEXTURE_2D, id);
+            const auto left = static_cast<std::size_t>(height - uploadedRows);
+            const int count = static_cast<int>(std::clamp<std::size_t>(pixels / width, 1, left));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, uploadedRows, rows.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rows.pixel(0, uploadedRows));
+            uploadedRows += count;
+        }
+        const std::size_t uploaded = width * (uploadedRows - before);
+        if (uploadedRows == height) {
+            rows = {};
+            isWhole = true;
+        }
+        return uploaded;
+    }
+
+    std::weak_ptr<void> surface;
+    /// Until the decoded picture is taken.
+    DecodeQueue::Ticket decoding;
+    /// What is decoded and not yet uploaded.
+    Image rows;
+    int uploadedRows = 0;
+    bool isWhole = false;
+    bool isDamaged = false;
+    /// The part of the picture that is uploaded: clear margins are not.
+    Rect held;
+    Coverage coverage;
+    GLuint id = 0;
+
+private:
+    void create(int width, int height, const void* pixels) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixel(0, 0));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-
-    ~GlTexture() override {
-        // On a later surface the number may be another texture's.
-        if (!surface.expired()) glDeleteTextures(1, &id);
-    }
-
-    std::weak_ptr<void> surface;
-    /// The part of the picture that was uploaded: clear margins are not.
-    Rect held;
-    Coverage coverage;
-    GLuint id = 0;
 };
 
-/// Null if the texture is not on the given surface.
+/// Null if the texture has no record on the given surface.
+GlTexture* recordOf(const Texture& texture, const std::shared_ptr<void>& surface) {
+    auto* record = static_cast<GlTexture*>(texture.upload.get());
+    return record && record->surface.lock() == surface ? record : nullptr;
+}
+
+/// Null if the texture is not whole on the given surface.
 GlTexture* uploadOf(const Texture& texture, const std::shared_ptr<void>& surface) {
-    auto* upload = static_cast<GlTexture*>(texture.upload.get());
-    return upload && upload->surface.lock() == surface ? upload : nullptr;
+    GlTexture* record = recordOf(texture, surface);
+    return record && record->isWhole ? record : nullptr;
+}
+
+/// The work of decoding a texture, which needs nothing of it once begun.
+std::function<DecodedPicture()> decodingOf(const Texture& texture) {
+    // A canvas may yet be painted anywhere.
+    const std::optional<Rect> kept = texture.name().empty() ? std::optional(texture.bounds()) : std::nullopt;
+    return [load = texture.loader(), kept] {
+        DecodedPicture picture{load()};
+        picture.coverage = Coverage::of(picture.image);
+        picture.held = kept.value_or(picture.coverage.whole.area);
+        if (!picture.image.isEmpty()) picture.image.crop(picture.held);
+        return picture;
+    };
 }
 
 /// From the bound framebuffer, in its own order of rows. The area is whole pixels.
@@ -75,7 +145,11 @@ Affine sourceToBox(const Quad& quad) {
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : surface_(std::make_shared<Surface>()), white_(std::make_shared<Texture>(Image(1, 1, White))) {}
+    : decoder_(std::make_unique<DecodeQueue>(DecodingThreads)),
+      surface_(std::make_shared<Surface>()),
+      white_(std::make_shared<Texture>(Image(1, 1, White))) {}
+
+GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::beginFrame(Size framePixels, Size designSize) {
     framePass_.pixels = {0, 0, framePixels.width, framePixels.height};
@@ -89,6 +163,7 @@ void GlRenderer::endFrame() {
     prepareSurface();
     glClear(GL_COLOR_BUFFER_BIT);
     render(framePass_);
+    uploadAhead();
 }
 
 Image GlRenderer::readFrame() {
@@ -146,7 +221,16 @@ Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
     return canvas->backup();
 }
 
-void GlRenderer::invalidateState() { surface_ = std::make_shared<Surface>(); }
+void GlRenderer::prepare(const std::shared_ptr<Texture>& texture) {
+    if (texture->name().empty() || !texture->isDrawable() || recordOf(*texture, surface_)) return;
+    texture->upload = std::make_unique<GlTexture>(surface_, decoder_->add(decodingOf(*texture)));
+    ahead_.push_back(texture);
+}
+
+void GlRenderer::invalidateState() {
+    surface_ = std::make_shared<Surface>();
+    ahead_.clear();
+}
 
 void GlRenderer::reloadShaders() { surface_->batch.buildShader(); }
 
@@ -168,34 +252,39 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
         if (!uploadOf(*texture, surface_) && std::ranges::count(wanted, texture) == 0) wanted.push_back(texture);
     }
 
-    struct Decoded {
-        Image image;
-        Rect held;
-        Coverage coverage;
-    };
-    const auto decode = [](const Texture* texture) {
-        Image image = texture->load();
-        Coverage coverage = Coverage::of(image);
-        // A canvas may yet be painted anywhere.
-        const Rect held = texture->name().empty() ? texture->bounds() : coverage.whole.area;
-        if (!image.isEmpty()) image.crop(held);
-        return Decoded{std::move(image), held, std::move(coverage)};
-    };
-    const auto policy = wanted.size() > 1 ? std::launch::async | std::launch::deferred : std::launch::deferred;
-    std::deque<std::future<Decoded>> decoding;
-    auto next = wanted.begin();
+    // All are asked for before any is waited for, so that the workers decode beside this thread.
     for (Texture* texture : wanted) {
-        while (next != wanted.end() && decoding.size() < MostDecodesAtOnce) {
-            decoding.push_back(std::async(policy, decode, *next++));
+        if (!recordOf(*texture, surface_)) {
+            texture->upload = std::make_unique<GlTexture>(surface_, decoder_->add(decodingOf(*texture)));
         }
-        auto [image, held, coverage] = decoding.front().get();
-        decoding.pop_front();
-        if (!image.isEmpty()) {
-            texture->upload = std::make_unique<GlTexture>(surface_, image, held, std::move(coverage));
+    }
+    for (auto texture = wanted.rbegin(); texture != wanted.rend(); ++texture) {
+        if (const GlTexture* record = recordOf(**texture, surface_); record->decoding) decoder_->hurry(record->decoding);
+    }
+    for (Texture* texture : wanted) {
+        GlTexture& record = *recordOf(*texture, surface_);
+        if (record.decoding) record.receive(DecodeQueue::take(record.decoding));
+        if (!record.isDamaged) {
+            record.uploadRows(std::numeric_limits<std::size_t>::max());
         } else if (!texture->name().empty()) {
             texture->markDamaged();
         }
     }
+}
+
+void GlRenderer::uploadAhead() {
+    auto budget = static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height * AheadShareOfFrame);
+    // A damaged picture is left for its first draw to report, so that the report comes at the same moment every time.
+    std::erase_if(ahead_, [&](const std::weak_ptr<Texture>& held) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
+        if (!record || record->isWhole || record->isDamaged) return true;
+        if (budget == 0 || (record->decoding && !DecodeQueue::isDone(record->decoding))) return false;
+        if (record->decoding) record->receive(DecodeQueue::take(record->decoding));
+        if (record->isDamaged) return true;
+        budget -= std::min(budget, record->uploadRows(budget));
+        return record->isWhole;
+    });
 }
 
 void GlRenderer::render(Pass& pass) {

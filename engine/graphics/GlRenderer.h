@@ -1,9 +1,13 @@
 // The renderer that draws, with OpenGL ES 2, into whatever context is current. It lists the quads of a frame and draws
 // them at its end: so the pictures that are new to it can be decoded side by side, and like quads share a draw call.
+// A picture from the texture cache is decoded on a worker as soon as it is asked for, and uploaded a little in each
+// frame, so that a new scene is ready when it is first shown; a frame that shows a picture still waits for all of it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/graphics/DecodeQueue.h"
 #include "engine/graphics/Renderer.h"
 
 namespace velkit {
@@ -12,6 +16,7 @@ class GlRenderer : public Renderer {
 public:
     /// Makes no GL call yet.
     GlRenderer();
+    ~GlRenderer() override;
 
     bool isBlind() const override { return false; }
 
@@ -21,6 +26,7 @@ public:
     int drawCalls() const override { return drawCalls_; }
     Size pixelsPerUnit() const override;
 
+    void prepare(const std::shared_ptr<Texture>& texture) override;
     void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override;
     void fill(const Rect& box, const Affine& toWorld, Color color) override;
 
@@ -54,10 +60,15 @@ private:
 
     void prepareSurface();
     void uploadNewTextures(const Pass& pass);
+    /// Spends what is left of the frame's share on pictures that are decoded but not yet drawn.
+    void uploadAhead();
     void render(Pass& pass);
     void flushCanvas();
 
+    std::unique_ptr<DecodeQueue> decoder_;
     std::shared_ptr<Surface> surface_;
+    /// The pictures asked for ahead that are not yet whole on the surface, in the order asked.
+    std::vector<std::weak_ptr<Texture>> ahead_;
     std::shared_ptr<Texture> white_;
     Pass framePass_;
     Pass canvasPass_;

@@ -44,6 +44,8 @@ public:
     /// Pixels a unit, across and up, of what is being drawn into.
     virtual Size pixelsPerUnit() const { return {1, 1}; }
 
+    /// A picture that is soon to be drawn: the renderer may make it ready now, on other threads.
+    virtual void prepare(const std::shared_ptr<Texture>&) {}
     virtual void draw(const std::shared_ptr<Texture>&, const Quad&) {}
     virtual void fill(const Rect& /*box*/, const Affine& /*toWorld*/, Color) {}
 

@@ -43,7 +43,12 @@ Texture::Texture(Image pixels) : pixels_(std::move(pixels)), size_(pixels_.size(
 
 Image Texture::load() const {
     if (name_.empty()) return pixels_;
-    return Image::decodePng(Assets::read(file_).value_or(""));
+    return loader()();
+}
+
+std::function<Image()> Texture::loader() const {
+    if (name_.empty()) return [pixels = pixels_]() mutable { return std::move(pixels); };
+    return [file = file_] { return Image::decodePng(Assets::read(file).value_or("")); };
 }
 
 void Texture::markDamaged() {

@@ -2,6 +2,7 @@
 // draw and freed when the last holder goes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
 
     /// The pixels, decoded anew; empty if the file is damaged. May be called from any thread.
     Image load() const;
+    /// The same as a task to run once, which holds what it needs: it may run on any thread, even once the texture is
+    /// gone.
+    std::function<Image()> loader() const;
     /// Reports the file once. The texture keeps its size, so that its sprite can still be touched.
     void markDamaged();
     bool isDrawable() const { return !damaged_ && !bounds().isEmpty(); }

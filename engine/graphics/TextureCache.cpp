@@ -1,5 +1,6 @@
 #include "engine/graphics/TextureCache.h"
 
+#include "engine/graphics/Renderer.h"
 #include "engine/platform/Assets.h"
 
 namespace velkit {
@@ -17,6 +18,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     Entry& entry = entries_[name];
     entry.kept = entry.alive.lock();
     if (!entry.kept) entry.alive = entry.kept = std::make_shared<Texture>(name);
+    Renderer::current().prepare(entry.kept);
     return entry.kept;
 }
 

@@ -14,7 +14,7 @@ public:
     static TextureCache& shared();
 
     /// Never null: a missing picture gives an empty stand-in. A picture is of the set in use (see Assets): once
-    /// another set is chosen, none of the other is handed out again.
+    /// another set is chosen, none of the other is handed out again. The renderer is asked to make it ready to draw.
     std::shared_ptr<Texture> get(const std::string& name);
     /// Lets go of every texture. One that a sprite still holds lives on, and `get` finds it for as long as it does.
     void clear();

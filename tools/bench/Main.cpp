@@ -16,9 +16,10 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: tinkerlot-bench [--every N] [LEVEL...]\n"
-    "Times one frame in N (every frame unless given). Without levels it plays all, and then tours them twice more\n"
-    "to see whether memory grows.\n";
+    "usage: tinkerlot-bench [--frame WxH] [--every N] [LEVEL...]\n"
+    "Plays at the frame size given (1024x768 unless given) and times one frame in N (every frame unless given).\n"
+    "Each level opens with the round fade, as from level selection. Without levels it plays all, and then tours them\n"
+    "twice more to see whether memory grows.\n";
 
 /// On the further tours: often enough to put every picture on the screen.
 constexpr int TouringStride = 30;
@@ -77,7 +78,13 @@ double floorMilliseconds() {
 class Bench {
 public:
     /// Launches the game.
-    Bench() : session_({.drawing = replay::Drawing::OnDemand, .onTick = [this] { afterTick(); }}) { drawFrame(); }
+    explicit Bench(Size frame)
+        : session_({.frame = frame,
+                    .drawing = replay::Drawing::OnDemand,
+                    .fadeToLevels = true,
+                    .onTick = [this] { afterTick(); }}) {
+        drawFrame();
+    }
 
     void play(int level, int stride) {
         char name[32];
@@ -128,9 +135,9 @@ private:
     replay::Session session_;
 };
 
-void run(std::vector<int> levels, int stride) {
+void run(std::vector<int> levels, int stride, Size frame) {
     Stopwatch launch;
-    Bench bench;
+    Bench bench(frame);
     std::printf("launch to the first frame: %.0f ms\n", launch.lap());
     const double floor = floorMilliseconds();
     std::printf("floor, one blended full-screen quad: %.2f ms\n\n", floor);
@@ -156,14 +163,21 @@ void run(std::vector<int> levels, int stride) {
 int main(int count, char** arguments) {
     std::vector<int> levels;
     int stride = 1;
+    Size frame{1024, 768};
     for (int i = 1; i < count; ++i) {
+        if (arguments[i] == std::string("--frame") && i + 1 < count) {
+            const std::optional<Size> size = parseFrameSize(arguments[++i]);
+            if (!size) return std::fputs(Usage, stderr), 2;
+            frame = *size;
+            continue;
+        }
         const bool isStride = arguments[i] == std::string("--every") && i + 1 < count;
         const std::optional<int> number = parseNumber<int>(arguments[isStride ? ++i : i]);
         if (!number || *number < 1) return std::fputs(Usage, stderr), 2;
         isStride ? void(stride = *number) : levels.push_back(*number);
     }
     try {
-        run(levels, stride);
+        run(levels, stride, frame);
     } catch (const replay::BadInput& fault) {
         return std::fprintf(stderr, "tinkerlot-bench: %s\n", fault.what()), 1;
     }

@@ -102,18 +102,22 @@ bool Session::level(int number) {
         Running_View = number;
         demoClass::QELPromotion_HideMoreButton();
         return firstSceneOf(number);
-    });
+    }, options_.fadeToLevels);
 }
 
-bool Session::open(const std::function<Ref<Scene>()>& makeScene) {
+bool Session::open(const std::function<Ref<Scene>()>& makeScene, bool fading) {
     if (!until(LongestFade, [] { return !director().isChangingScene(); })) return false;
     // Both happen on the way from the main menu to any level.
     Audio::shared().stopAllEffects();
     isMainScreen = false;
 
-    const Ref<Scene> scene = makeScene();
-    if (!scene) return false;
-    director().replaceScene(scene);
+    if (fading) {
+        if (!changeScene(makeScene)) return false;
+    } else {
+        const Ref<Scene> scene = makeScene();
+        if (!scene) return false;
+        director().replaceScene(scene);
+    }
     tick();
     return true;
 }

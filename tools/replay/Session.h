@@ -34,6 +34,8 @@ struct Options {
     velkit::Size frame{1024, 768};
     std::uint32_t seed = 1;
     Drawing drawing = Drawing::Never;
+    /// Whether `level` builds the level at the start of the round fade and shows it at the middle, as the game does.
+    bool fadeToLevels = false;
     /// Hears each line as it is added to the trace.
     std::function<void(const TraceLine&)> onTrace;
     /// Called after each tick and its drawing.
@@ -48,11 +50,12 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Going places: at once and without the fade, after any fade under way. False if the scene cannot be had.
+    // Going places: at once and without the fade unless asked, after any fade under way. False if the scene cannot be
+    // had.
 
     /// As level selection would.
     bool level(int number);
-    bool open(const std::function<Ref<velkit::Scene>()>& makeScene);
+    bool open(const std::function<Ref<velkit::Scene>()>& makeScene, bool fading = false);
 
     // Time.
 

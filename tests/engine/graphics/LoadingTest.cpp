@@ -1,0 +1,107 @@
+// Pictures are decoded on workers as soon as they are asked for, and uploaded a few rows a frame ahead of their first
+// draw. Whatever that has reached, a frame shows every picture whole.
+#include <GLES2/gl2.h>
+
+#include <thread>
+
+#include "GraphicsTest.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace velkit {
+namespace {
+
+/// Each frame uploads ahead at most half its 80000 pixels, so these take eight frames.
+constexpr int Width = 300, Height = 1000, Band = 50;
+
+class LoadingTest : public GraphicsTest {
+protected:
+    LoadingTest() : GraphicsTest({400, 200}) {}
+
+    /// Top and bottom rows of their own colours, so that a picture uploaded only in part shows.
+    std::string banded(const std::string& name, Color top, Color bottom) {
+        return picture(name, Width, Height, [&](int, int y) { return y < Band ? top : y >= Height - Band ? bottom : Green; });
+    }
+
+    /// Shown 60 x 40 over the middle of the frame.
+    Ref<Sprite> hidden(const std::string& name) {
+        const Ref<Sprite> sprite = put(Sprite::create(name));
+        sprite->setScale(0.2f, 0.04f);
+        sprite->setVisible(false);
+        return sprite;
+    }
+
+    void expectWhole(const std::string& why) {
+        EXPECT_THAT(colorAt({50, 50 + 19}), LooksLike(Red)) << why;
+        EXPECT_THAT(colorAt({50, 50}), LooksLike(Green)) << why;
+        EXPECT_THAT(colorAt({50, 50 - 19}), LooksLike(Blue)) << why;
+    }
+
+    /// Time for the workers to decode what is asked for, so that the frames after upload it ahead. Nothing below
+    /// depends on it but how far the upload has got.
+    static void letWorkersDecode() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+    static int glTextureCount() {
+        int count = 0;
+        for (GLuint id = 1; id < 256; ++id) count += glIsTexture(id);
+        return count;
+    }
+};
+
+TEST_F(LoadingTest, APictureIsWholeInTheFirstFrameThatShowsItHoweverFarItsLoadingHasGone) {
+    for (int framesBefore = 0; framesBefore < 10; ++framesBefore) {
+        const std::string name = banded("picture" + std::to_string(framesBefore) + ".png", Red, Blue);
+        const Ref<Sprite> sprite = hidden(name);
+        // Others that keep the workers busy.
+        for (int i = 0; i < 4; ++i) hidden(banded(name + std::to_string(i) + ".png", Blue, Red));
+        if (framesBefore % 2 == 1) letWorkersDecode();
+        for (int frame = 0; frame < framesBefore; ++frame) shoot();
+        sprite->setVisible(true);
+        shoot();
+        expectWhole(std::to_string(framesBefore) + " frames before");
+        scene->removeAllChildren();
+        TextureCache::shared().clear();
+    }
+}
+
+TEST_F(LoadingTest, EmptyingTheCacheWhileDecodesRunHarmsNoSpriteAndKeepsNothingElse) {
+    for (int i = 0; i < 12; ++i) TextureCache::shared().get(banded("dropped" + std::to_string(i) + ".png", Red, Blue));
+    Ref<Sprite> kept = hidden(banded("kept.png", Red, Blue));
+    TextureCache::shared().clear();
+    for (int frame = 0; frame < 8; ++frame) shoot();
+    kept->setVisible(true);
+    shoot();
+    expectWhole("a sprite holds it");
+    EXPECT_EQ(glTextureCount(), 1);
+
+    kept->removeFromParent();
+    kept.reset();
+    TextureCache::shared().clear();
+    shoot();
+    EXPECT_EQ(glTextureCount(), 0);
+}
+
+TEST_F(LoadingTest, PicturesCaughtHalfLoadedWhenTheSurfaceGoesAreWholeOnTheNewOne) {
+    const Ref<Sprite> shown = put(Sprite::create(banded("shown.png", Red, Blue)), {50, 80});
+    shown->setScale(0.1f, 0.02f);
+    shoot();
+    for (int framesBefore = 0; framesBefore < 10; ++framesBefore) {
+        const Ref<Sprite> sprite = hidden(banded("picture" + std::to_string(framesBefore) + ".png", Red, Blue));
+        if (framesBefore % 2 == 1) letWorkersDecode();
+        for (int frame = 0; frame < framesBefore; ++frame) shoot();
+
+        loseSurface();
+        Renderer& renderer = Renderer::current();
+        renderer.invalidateState();
+        renderer.reloadShaders();
+        renderer.reloadPrimitives();
+        renderer.restoreDefaults();
+        sprite->setVisible(true);
+        shoot();
+        expectWhole(std::to_string(framesBefore) + " frames before");
+        EXPECT_THAT(colorAt({50, 80}), LooksLike(Green)) << "drawn before the surface went";
+        sprite->removeFromParent();
+    }
+}
+
+}  // namespace
+}  // namespace velkit
