@@ -113,11 +113,12 @@ bool Session::open(const std::function<Ref<Scene>()>& makeScene, bool fading) {
 
     if (fading) {
         if (!changeScene(makeScene)) return false;
-    } else {
-        const Ref<Scene> scene = makeScene();
-        if (!scene) return false;
-        director().replaceScene(scene);
+        // No touch reaches the level while the fade lasts.
+        return until(LongestFade, [] { return !director().isChangingScene(); });
     }
+    const Ref<Scene> scene = makeScene();
+    if (!scene) return false;
+    director().replaceScene(scene);
     tick();
     return true;
 }

@@ -35,6 +35,7 @@ struct Options {
     std::uint32_t seed = 1;
     Drawing drawing = Drawing::Never;
     /// Whether `level` builds the level at the start of the round fade and shows it at the middle, as the game does.
+    /// The level then runs for the length of the fade before the next command, which no touch could reach sooner.
     bool fadeToLevels = false;
     /// Hears each line as it is added to the trace.
     std::function<void(const TraceLine&)> onTrace;
