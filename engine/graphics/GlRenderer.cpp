@@ -21,13 +21,17 @@ namespace {
 constexpr int DecodingThreads = 4;
 /// Uploading pictures ahead of their first draw fills at most this share of a frame's pixels in each frame.
 constexpr float AheadShareOfFrame = 0.5f;
+/// Pictures are decoded ahead only while those that are not yet drawn hold no more than this many frames' worth of
+/// pixels: a scene may build many that it shows only later, or never.
+constexpr std::size_t FramesAhead = 8;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
 constexpr std::size_t MostWaitingStrokes = 4096;
 
 /// A texture on one surface: it is decoded, then uploaded, at once or a few rows in each frame.
 struct GlTexture : Texture::Upload {
-    /// Makes no GL call yet.
-    GlTexture(std::weak_ptr<void> owner, DecodeQueue::Ticket job) : surface(std::move(owner)), decoding(std::move(job)) {}
+    /// Makes no GL call yet. Decoding starts when the job is given.
+    explicit GlTexture(std::weak_ptr<void> owner, DecodeQueue::Ticket job = {})
+        : surface(std::move(owner)), decoding(std::move(job)) {}
 
     /// Uploaded whole at once.
     GlTexture(std::weak_ptr<void> owner, const Image& image, const Rect& part, Coverage covered)
@@ -41,8 +45,11 @@ struct GlTexture : Texture::Upload {
         if (id != 0 && !surface.expired()) glDeleteTextures(1, &id);
     }
 
+    bool hasBegun() const { return decoding || isReceived; }
+
     void receive(DecodedPicture picture) {
         decoding.reset();
+        isReceived = true;
         rows = std::move(picture.image);
         held = picture.held;
         coverage = std::move(picture.coverage);
@@ -79,8 +86,10 @@ struct GlTexture : Texture::Upload {
     /// What is decoded and not yet uploaded.
     Image rows;
     int uploadedRows = 0;
+    bool isReceived = false;
     bool isWhole = false;
     bool isDamaged = false;
+    bool isDrawn = false;
     /// The part of the picture that is uploaded: clear margins are not.
     Rect held;
     Coverage coverage;
@@ -223,8 +232,22 @@ Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
 
 void GlRenderer::prepare(const std::shared_ptr<Texture>& texture) {
     if (texture->name().empty() || !texture->isDrawable() || recordOf(*texture, surface_)) return;
-    texture->upload = std::make_unique<GlTexture>(surface_, decoder_->add(decodingOf(*texture)));
-    ahead_.push_back(texture);
+    texture->upload = std::make_unique<GlTexture>(surface_);
+    const Size size = texture->size();
+    ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel});
+    startAhead(ahead_.back());
+}
+
+bool GlRenderer::startAhead(const Ahead& ahead) {
+    GlTexture& record = *recordOf(*ahead.texture.lock(), surface_);
+    if (record.hasBegun()) return true;
+    if (aheadBytes_ + ahead.bytes > FramesAhead * framePass_.pixels.width * framePass_.pixels.height *
+                                        Image::BytesPerPixel) {
+        return false;
+    }
+    aheadBytes_ += ahead.bytes;
+    record.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
+    return true;
 }
 
 void GlRenderer::invalidateState() {
@@ -254,9 +277,9 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
 
     // All are asked for before any is waited for, so that the workers decode beside this thread.
     for (Texture* texture : wanted) {
-        if (!recordOf(*texture, surface_)) {
-            texture->upload = std::make_unique<GlTexture>(surface_, decoder_->add(decodingOf(*texture)));
-        }
+        if (!recordOf(*texture, surface_)) texture->upload = std::make_unique<GlTexture>(surface_);
+        GlTexture& record = *recordOf(*texture, surface_);
+        if (!record.hasBegun()) record.decoding = decoder_->add(decodingOf(*texture));
     }
     for (auto texture = wanted.rbegin(); texture != wanted.rend(); ++texture) {
         if (const GlTexture* record = recordOf(**texture, surface_); record->decoding) decoder_->hurry(record->decoding);
@@ -274,16 +297,24 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
 
 void GlRenderer::uploadAhead() {
     auto budget = static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height * AheadShareOfFrame);
+    aheadBytes_ = 0;
     // A damaged picture is left for its first draw to report, so that the report comes at the same moment every time.
-    std::erase_if(ahead_, [&](const std::weak_ptr<Texture>& held) {
-        const std::shared_ptr<Texture> texture = held.lock();
+    std::erase_if(ahead_, [&](const Ahead& ahead) {
+        const std::shared_ptr<Texture> texture = ahead.texture.lock();
         GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
-        if (!record || record->isWhole || record->isDamaged) return true;
-        if (budget == 0 || (record->decoding && !DecodeQueue::isDone(record->decoding))) return false;
+        if (!record || record->isDrawn || record->isDamaged) return true;
+        if (record->hasBegun()) {
+            aheadBytes_ += ahead.bytes;
+        } else if (!startAhead(ahead)) {
+            return false;
+        }
+        if (record->isWhole || budget == 0 || (record->decoding && !DecodeQueue::isDone(record->decoding))) {
+            return false;
+        }
         if (record->decoding) record->receive(DecodeQueue::take(record->decoding));
         if (record->isDamaged) return true;
         budget -= std::min(budget, record->uploadRows(budget));
-        return record->isWhole;
+        return false;
     });
 }
 
@@ -293,8 +324,9 @@ void GlRenderer::render(Pass& pass) {
     const Affine targetToClip{2 / pass.pixels.width, 0, 0, 2 / pass.pixels.height, -1, -1};
 
     for (const Command& command : pass.commands) {
-        const GlTexture* upload = uploadOf(*command.texture, surface_);
+        GlTexture* upload = uploadOf(*command.texture, surface_);
         if (!upload) continue;
+        upload->isDrawn = true;
         const Affine toClip = targetToClip * command.toTarget;
         const bool opaque = command.tint.a == 255 && command.blend == Blend::Normal;
         const auto add = [&](const Patch& patch) {

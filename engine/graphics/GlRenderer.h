@@ -60,15 +60,24 @@ private:
 
     void prepareSurface();
     void uploadNewTextures(const Pass& pass);
-    /// Spends what is left of the frame's share on pictures that are decoded but not yet drawn.
+    struct Ahead {
+        std::weak_ptr<Texture> texture;
+        std::size_t bytes = 0;
+    };
+
+    /// Begins to decode a picture that is asked for ahead, if there is room for it. False if there is not yet.
+    bool startAhead(const Ahead& ahead);
+    /// Spends the frame's share on pictures that are decoded but not yet drawn, and begins to decode more.
     void uploadAhead();
     void render(Pass& pass);
     void flushCanvas();
 
     std::unique_ptr<DecodeQueue> decoder_;
     std::shared_ptr<Surface> surface_;
-    /// The pictures asked for ahead that are not yet whole on the surface, in the order asked.
-    std::vector<std::weak_ptr<Texture>> ahead_;
+    /// The pictures asked for ahead that are not yet drawn on the surface, in the order asked.
+    std::vector<Ahead> ahead_;
+    /// What those that are being decoded or are decoded hold.
+    std::size_t aheadBytes_ = 0;
     std::shared_ptr<Texture> white_;
     Pass framePass_;
     Pass canvasPass_;
