@@ -21,9 +21,10 @@ namespace {
 constexpr int DecodingThreads = 4;
 /// Uploading pictures ahead of their first draw fills at most this share of a frame's pixels in each frame.
 constexpr float AheadShareOfFrame = 0.5f;
-/// Pictures are decoded ahead only while those that are not yet drawn hold no more than this many frames' worth of
-/// pixels: a scene may build many that it shows only later, or never.
-constexpr std::size_t FramesAhead = 8;
+/// Pictures that may be drawn are decoded ahead only while those that are not yet drawn hold no more than this many
+/// frames' worth of pixels: a scene may build many that it shows only later, or never. Those that a hidden scene
+/// shows next are decoded ahead whatever they hold.
+constexpr std::size_t FramesAhead = 2;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
 constexpr std::size_t MostWaitingStrokes = 4096;
 
@@ -230,12 +231,22 @@ Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
     return canvas->backup();
 }
 
-void GlRenderer::prepare(const std::shared_ptr<Texture>& texture) {
-    if (texture->name().empty() || !texture->isDrawable() || recordOf(*texture, surface_)) return;
+void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) {
+    if (texture->name().empty() || !texture->isDrawable()) return;
+    if (GlTexture* record = recordOf(*texture, surface_)) {
+        // Waiting for room, it is listed already.
+        if (isShownNext && !record->hasBegun()) record->decoding = decoder_->add(decodingOf(*texture));
+        return;
+    }
     texture->upload = std::make_unique<GlTexture>(surface_);
     const Size size = texture->size();
     ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel});
-    startAhead(ahead_.back());
+    if (isShownNext) {
+        aheadBytes_ += ahead_.back().bytes;
+        recordOf(*texture, surface_)->decoding = decoder_->add(decodingOf(*texture));
+    } else {
+        startAhead(ahead_.back());
+    }
 }
 
 bool GlRenderer::startAhead(const Ahead& ahead) {

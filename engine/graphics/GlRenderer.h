@@ -26,7 +26,7 @@ public:
     int drawCalls() const override { return drawCalls_; }
     Size pixelsPerUnit() const override;
 
-    void prepare(const std::shared_ptr<Texture>& texture) override;
+    void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override;
     void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override;
     void fill(const Rect& box, const Affine& toWorld, Color color) override;
 

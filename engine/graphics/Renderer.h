@@ -44,8 +44,9 @@ public:
     /// Pixels a unit, across and up, of what is being drawn into.
     virtual Size pixelsPerUnit() const { return {1, 1}; }
 
-    /// A picture that is soon to be drawn: the renderer may make it ready now, on other threads.
-    virtual void prepare(const std::shared_ptr<Texture>&) {}
+    /// A picture that may soon be drawn: the renderer may make it ready now, on other threads. One that is sure to be
+    /// drawn next, when a hidden scene is shown, comes before the others.
+    virtual void prepare(const std::shared_ptr<Texture>& /*texture*/, bool /*isShownNext*/ = false) {}
     virtual void draw(const std::shared_ptr<Texture>&, const Quad&) {}
     virtual void fill(const Rect& /*box*/, const Affine& /*toWorld*/, Color) {}
 

@@ -25,6 +25,8 @@ protected:
 
     void onEnter() override;
     void onExit() override;
+    /// While the incoming scene is hidden, asks the renderer to make ready what it would show.
+    void draw(Renderer& renderer, const Affine& toWorld) override;
 
     void hideOutShowIn();
     /// Hands the stage to the incoming scene at the end of this tick.
