@@ -6,17 +6,25 @@
 namespace velkit {
 namespace {
 
-/// Draws nothing: it asks the renderer behind it to make ready each picture that would be drawn.
+/// Draws nothing: it asks the renderer behind it to make ready each picture that would be drawn on the screen.
 class Lookahead : public Renderer {
 public:
-    explicit Lookahead(Renderer& target) : target_(target) {}
+    Lookahead(Renderer& target, Size screen) : target_(target), screen_(screen) {}
 
     bool isBlind() const override { return false; }
     Size pixelsPerUnit() const override { return target_.pixelsPerUnit(); }
-    void draw(const std::shared_ptr<Texture>& texture, const Quad& /*quad*/) override { target_.prepare(texture, true); }
+
+    void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override {
+        // A scene may lay out far beyond the screen what it scrolls into view only later.
+        const Rect box = quad.toWorld.apply(quad.box);
+        if (box.right() > 0 && box.top() > 0 && box.x < screen_.width && box.y < screen_.height) {
+            target_.prepare(texture, true);
+        }
+    }
 
 private:
     Renderer& target_;
+    Size screen_;
 };
 
 }  // namespace
@@ -34,7 +42,7 @@ void TransitionScene::onExit() {
 
 void TransitionScene::draw(Renderer& renderer, const Affine& toWorld) {
     if (renderer.isBlind() || !incoming_ || incoming_->isVisible()) return;
-    Lookahead lookahead(renderer);
+    Lookahead lookahead(renderer, Director::shared().windowSize());
     incoming_->setVisible(true);
     incoming_->visit(lookahead, toWorld);
     incoming_->setVisible(false);
