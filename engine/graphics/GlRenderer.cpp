@@ -252,8 +252,8 @@ void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNe
 bool GlRenderer::startAhead(const Ahead& ahead) {
     GlTexture& record = *recordOf(*ahead.texture.lock(), surface_);
     if (record.hasBegun()) return true;
-    if (aheadBytes_ + ahead.bytes > FramesAhead * framePass_.pixels.width * framePass_.pixels.height *
-                                        Image::BytesPerPixel) {
+    if (aheadBytes_ + ahead.bytes >
+        FramesAhead * framePass_.pixels.width * framePass_.pixels.height * Image::BytesPerPixel) {
         return false;
     }
     aheadBytes_ += ahead.bytes;
@@ -293,7 +293,8 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
         if (!record.hasBegun()) record.decoding = decoder_->add(decodingOf(*texture));
     }
     for (auto texture = wanted.rbegin(); texture != wanted.rend(); ++texture) {
-        if (const GlTexture* record = recordOf(**texture, surface_); record->decoding) decoder_->hurry(record->decoding);
+        if (const GlTexture* record = recordOf(**texture, surface_); record->decoding)
+            decoder_->hurry(record->decoding);
     }
     for (Texture* texture : wanted) {
         GlTexture& record = *recordOf(*texture, surface_);

@@ -79,10 +79,9 @@ class Bench {
 public:
     /// Launches the game.
     explicit Bench(Size frame)
-        : session_({.frame = frame,
-                    .drawing = replay::Drawing::OnDemand,
-                    .fadeToLevels = true,
-                    .onTick = [this] { afterTick(); }}) {
+        : session_({.frame = frame, .drawing = replay::Drawing::OnDemand, .fadeToLevels = true, .onTick = [this] {
+                        afterTick();
+                    }}) {
         drawFrame();
     }
 

@@ -98,11 +98,13 @@ void Session::note(std::string event, std::string detail) {
 }
 
 bool Session::level(int number) {
-    return open([number] {
-        Running_View = number;
-        demoClass::QELPromotion_HideMoreButton();
-        return firstSceneOf(number);
-    }, options_.fadeToLevels);
+    return open(
+        [number] {
+            Running_View = number;
+            demoClass::QELPromotion_HideMoreButton();
+            return firstSceneOf(number);
+        },
+        options_.fadeToLevels);
 }
 
 bool Session::open(const std::function<Ref<Scene>()>& makeScene, bool fading) {

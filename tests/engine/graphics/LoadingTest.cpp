@@ -19,7 +19,9 @@ protected:
 
     /// Top and bottom rows of their own colours, so that a picture uploaded only in part shows.
     std::string banded(const std::string& name, Color top, Color bottom) {
-        return picture(name, Width, Height, [&](int, int y) { return y < Band ? top : y >= Height - Band ? bottom : Green; });
+        return picture(name, Width, Height, [&](int, int y) {
+            return y < Band ? top : y >= Height - Band ? bottom : Green;
+        });
     }
 
     /// Shown 60 x 40 over the middle of the frame.
@@ -101,6 +103,28 @@ TEST_F(LoadingTest, PicturesCaughtHalfLoadedWhenTheSurfaceGoesAreWholeOnTheNewOn
         EXPECT_THAT(colorAt({50, 80}), LooksLike(Green)) << "drawn before the surface went";
         sprite->removeFromParent();
     }
+}
+
+TEST_F(LoadingTest, AHiddenIncomingSceneHasWhatItShowsOnTheScreenMadeReady) {
+    // Each is too large to be decoded ahead merely on the chance that it is drawn.
+    const Ref<Scene> incoming = Scene::create();
+    for (const Point at : {Point{50, 50}, Point{400, 50}}) {
+        const Ref<Sprite> sprite =
+            incoming->addChild(Sprite::create(banded(at.x < 100 ? "on.png" : "off.png", Red, Blue)));
+        sprite->setPosition(at);
+        sprite->setScale(0.1f);
+    }
+    Director::shared().replaceScene(std::make_shared<TransitionScene>(10, incoming));
+    Director::shared().tick();
+    incoming->setVisible(false);
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(glTextureCount(), 1) << "the one on the screen, uploaded before it is shown";
+    incoming->setVisible(true);
+    shoot();
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(Green));
 }
 
 }  // namespace
