@@ -239,7 +239,7 @@ void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNe
         return;
     }
     texture->upload = std::make_unique<GlTexture>(surface_);
-    const Size size = texture->size();
+    const Size size = texture->pixelSize();
     ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel});
     if (isShownNext) {
         aheadBytes_ += ahead_.back().bytes;
