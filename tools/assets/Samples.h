@@ -10,7 +10,7 @@ namespace workshop {
 using Samples = std::vector<float>;
 
 /// The rate of the game's mixer, so that nothing is resampled in play.
-constexpr int SampleRate = 44100;
+constexpr int SampleRate = 48000;
 
 std::size_t samplesIn(double seconds);
 double secondsOf(const Samples& sound);

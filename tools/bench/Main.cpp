@@ -93,7 +93,7 @@ public:
         const replay::Script script = replay::Script::read(file);
 
         stride_ = stride;
-        logic_ = frames_ = drawCalls_ = {};
+        logic_ = frames_ = drawCalls_ = openings_ = {};
         forgetPeakMemory();
         watch_.lap();
         for (const replay::Command& command : script.commands) {
@@ -102,14 +102,16 @@ public:
     }
 
     static void printHeading() {
-        std::printf("level   mean ms (x floor)   99%% ms (x floor)   logic ms   draw calls   longest ms   peak MiB\n");
+        std::printf(
+            "level   mean ms (x floor)   99%% ms (x floor)   logic ms   draw calls   longest ms   opening ms   peak "
+            "MiB\n");
     }
 
     void print(int level, double floor) {
         const double mean = frames_.mean(), slow = frames_.percentile(99);
-        std::printf("%5d   %7.2f (%7.1f)   %6.2f (%7.1f)   %8.3f   %10.0f   %10.0f   %8.0f\n", level, mean,
+        std::printf("%5d   %7.2f (%7.1f)   %6.2f (%7.1f)   %8.3f   %10.0f   %10.0f   %10.0f   %8.0f\n", level, mean,
                     mean / floor, slow, slow / floor, logic_.mean(), drawCalls_.mean(), frames_.percentile(100),
-                    memory("VmHWM:"));
+                    openings_.percentile(100), memory("VmHWM:"));
         std::fflush(stdout);
     }
 
@@ -117,18 +119,20 @@ private:
     void afterTick() {
         const double logic = watch_.lap();
         logic_.push_back(logic);
-        // A tick that builds a scene is always timed: its frame is the longest.
+        // A tick that puts another scene on stage, the fade's or the level's, is always timed, and counted apart too.
         const Node* scene = Director::shared().runningScene().get();
-        if (std::exchange(scene_, scene) != scene || logic_.size() % stride_ == 0) {
+        const bool opens = std::exchange(scene_, scene) != scene;
+        if (opens || logic_.size() % stride_ == 0) {
             drawFrame();
             frames_.push_back(logic + watch_.lap());
             drawCalls_.push_back(Renderer::current().drawCalls());
+            if (opens) openings_.push_back(frames_.back());
         }
         watch_.lap();
     }
 
     Stopwatch watch_;
-    Samples logic_, frames_, drawCalls_;
+    Samples logic_, frames_, drawCalls_, openings_;
     int stride_ = 1;
     const Node* scene_ = nullptr;
     replay::Session session_;
