@@ -41,6 +41,15 @@ void PixelTest::loseSurface() {
     ASSERT_TRUE(context_);
 }
 
+void PixelTest::recreateSurface() {
+    loseSurface();
+    Renderer& renderer = Renderer::current();
+    renderer.invalidateState();
+    renderer.reloadShaders();
+    renderer.reloadPrimitives();
+    renderer.restoreDefaults();
+}
+
 std::string PixelTest::picture(const std::string& name, int width, int height,
                                const std::function<Color(int, int)>& colorAt) {
     Image image(width, height);

@@ -43,6 +43,8 @@ protected:
 
     /// Swaps the context for a new one, behind the renderer's back.
     void loseSurface();
+    /// Loses the surface, and has the renderer start again on the new one, as a host does when it gets a new surface.
+    void recreateSurface();
 
     /// The folder of the built assets, which `assets` stands in for.
     const std::string& packagedAssets() const { return packagedAssets_; }

@@ -91,12 +91,7 @@ TEST_F(LoadingTest, PicturesCaughtHalfLoadedWhenTheSurfaceGoesAreWholeOnTheNewOn
         if (framesBefore % 2 == 1) letWorkersDecode();
         for (int frame = 0; frame < framesBefore; ++frame) shoot();
 
-        loseSurface();
-        Renderer& renderer = Renderer::current();
-        renderer.invalidateState();
-        renderer.reloadShaders();
-        renderer.reloadPrimitives();
-        renderer.restoreDefaults();
+        recreateSurface();
         sprite->setVisible(true);
         shoot();
         expectWhole(std::to_string(framesBefore) + " frames before");

@@ -91,12 +91,7 @@ TEST_F(RenderTextureTest, TheSceneIsWholeOnARecreatedSurface) {
     shoot();
     eraseAt({65, 65});  // not yet drawn when the surface goes
 
-    loseSurface();
-    Renderer& renderer = Renderer::current();
-    renderer.invalidateState();
-    renderer.reloadShaders();
-    renderer.reloadPrimitives();
-    renderer.restoreDefaults();
+    recreateSurface();
     leaving->removeFromParent();
     put(stamp, {0, 0});
     shoot();
