@@ -28,6 +28,19 @@ struct Sounding {
 
 Frames lengthOf(const std::vector<float>& samples) { return std::ssize(samples) / MixChannels; }
 
+/// Adds a block of the sound that started at `start` into the stem, each frame at its gain.
+void addBlock(const std::vector<float>& samples, Frames start, bool loops, Frames block, const float* gains,
+              std::vector<float>& stem) {
+    const Frames length = lengthOf(samples);
+    for (int i = 0; i < BlockFrames; ++i) {
+        Frames at = block + i - start;
+        if (at < 0 || (!loops && at >= length)) continue;
+        at %= length;
+        stem[2 * i] += samples[2 * at] * gains[i];
+        stem[2 * i + 1] += samples[2 * at + 1] * gains[i];
+    }
+}
+
 }  // namespace
 
 WaveFile::WaveFile(const std::filesystem::path& path) : file_(path, std::ios::binary) {
@@ -118,26 +131,11 @@ StemsReport writeStems(const std::vector<Call>& calls, double seconds, const std
         std::ranges::fill(other, 0.f);
         for (const Sounding& sound : sounding) {
             gains.gainsOf(sound.id, block, BlockFrames, gain.data());
-            const Frames length = lengthOf(*sound.samples);
-            std::vector<float>& stem = sound.isVoice ? voice : other;
-            for (int i = 0; i < BlockFrames; ++i) {
-                Frames at = block + i - sound.start;
-                if (at < 0 || (!sound.loops && at >= length)) continue;
-                at %= length;
-                stem[2 * i] += (*sound.samples)[2 * at] * gain[i];
-                stem[2 * i + 1] += (*sound.samples)[2 * at + 1] * gain[i];
-            }
+            addBlock(*sound.samples, sound.start, sound.loops, block, gain.data(), sound.isVoice ? voice : other);
         }
         if (music && !music->empty()) {
-            const float musicGain = gains.musicGain(block);
-            const Frames length = lengthOf(*music);
-            for (int i = 0; i < BlockFrames; ++i) {
-                Frames at = block + i - musicStart;
-                if (at < 0) continue;
-                at %= length;
-                other[2 * i] += (*music)[2 * at] * musicGain;
-                other[2 * i + 1] += (*music)[2 * at + 1] * musicGain;
-            }
+            std::ranges::fill(gain, gains.musicGain(block));  // the music's volume changes only between blocks
+            addBlock(*music, musicStart, true, block, gain.data(), other);
         }
         std::erase_if(sounding, [&](const Sounding& sound) { return sound.until <= block + BlockFrames; });
         gains.forgetEnded(block);
