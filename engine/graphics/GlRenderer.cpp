@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/graphics/Coverage.h"
 #include "engine/graphics/QuadBatch.h"
@@ -25,6 +26,14 @@ constexpr float AheadShareOfFrame = 0.5f;
 /// frames' worth of pixels: a scene may build many that it shows only later, or never. Those that a hidden scene
 /// shows next are decoded ahead whatever they hold.
 constexpr std::size_t FramesAhead = 2;
+/// A large picture that has lain more than a screen away from the screen for this many frames is let go of, and made
+/// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
+/// a hidden part of the scene are kept, as they may be shown at any moment.
+constexpr std::uint64_t FramesAway = 30;
+/// Smaller pictures than this share of a frame's pixels are never let go of: they cost little to keep.
+constexpr float SmallestShareLetGo = 0.125f;
+/// Quads that are drawn without blending over less than this share of the frame are not looked at as hiding others.
+constexpr float SmallestShareHiding = 1.0f / 16;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
 constexpr std::size_t MostWaitingStrokes = 4096;
 
@@ -91,6 +100,8 @@ struct GlTexture : Texture::Upload {
     bool isWhole = false;
     bool isDamaged = false;
     bool isDrawn = false;
+    /// The last frames in which it was drawn or lay within a screen of the screen, and in which it lay further away.
+    std::uint64_t nearFrame = 0, farFrame = 0;
     /// The part of the picture that is uploaded: clear margins are not.
     Rect held;
     Coverage coverage;
@@ -141,6 +152,15 @@ Image readPixels(const Rect& area) {
     return image;
 }
 
+bool isUpright(const Affine& transform) { return transform.b == 0 && transform.c == 0; }
+
+/// Whether the rectangle lies wholly within one of the others.
+bool isWithinAny(const Rect& box, const std::vector<Rect>& areas) {
+    return std::ranges::any_of(areas, [&](const Rect& area) {
+        return box.x >= area.x && box.y >= area.y && box.right() <= area.right() && box.top() <= area.top();
+    });
+}
+
 Rect roundedOut(const Rect& box) {
     const float x = std::floor(box.x), y = std::floor(box.y);
     return {x, y, std::ceil(box.right()) - x, std::ceil(box.top()) - y};
@@ -162,6 +182,7 @@ GlRenderer::GlRenderer()
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::beginFrame(Size framePixels, Size designSize) {
+    ++frame_;
     framePass_.pixels = {0, 0, framePixels.width, framePixels.height};
     framePass_.fromWorld = {.a = framePixels.width / designSize.width, .d = framePixels.height / designSize.height};
     framePass_.commands.clear();
@@ -174,6 +195,7 @@ void GlRenderer::endFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     render(framePass_);
     uploadAhead();
+    letGoOfUnseenPictures();
 }
 
 Image GlRenderer::readFrame() {
@@ -190,15 +212,45 @@ Size GlRenderer::pixelsPerUnit() const {
 }
 
 void GlRenderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad) {
-    if (quad.tint.a == 0 || quad.source.isEmpty() || !texture || !texture->isDrawable()) return;
+    if (quad.source.isEmpty() || !texture || !texture->isDrawable()) return;
     if (inCanvas_ ? texture == canvas_ : quad.blend == Blend::Erase) return;
 
     Pass& pass = inCanvas_ ? canvasPass_ : framePass_;
     const Affine toTarget = pass.fromWorld * quad.toWorld * sourceToBox(quad);
-    if (!std::isfinite(toTarget.tx + toTarget.ty) || overlap(toTarget.apply(quad.source), pass.pixels).isEmpty()) {
+    if (!std::isfinite(toTarget.tx + toTarget.ty)) return;
+    const Rect area = toTarget.apply(quad.source);
+    // One that is faded out may yet fade in where it is.
+    if (!inCanvas_) noteDistance(texture, area);
+    if (quad.tint.a == 0 || overlap(area, pass.pixels).isEmpty()) return;
+    pass.commands.push_back({texture, quad.source, toTarget, premultiplied(quad.tint), quad.blend});
+}
+
+void GlRenderer::noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area) {
+    const Rect& screen = framePass_.pixels;
+    const Rect around{screen.x - screen.width, screen.y - screen.height, 3 * screen.width, 3 * screen.height};
+    const bool isNear = !overlap(area, around).isEmpty();
+    GlTexture* record = recordOf(*texture, surface_);
+    if (!record) {
+        if (isNear) prepare(texture);
         return;
     }
-    pass.commands.push_back({texture, quad.source, toTarget, premultiplied(quad.tint), quad.blend});
+    (isNear ? record->nearFrame : record->farFrame) = frame_;
+}
+
+void GlRenderer::letGoOfUnseenPictures() {
+    const bool isUnseenToGo = std::exchange(isLettingGoOfUnseen_, false);
+    const float smallest = SmallestShareLetGo * framePass_.pixels.width * framePass_.pixels.height;
+    std::erase_if(shown_, [&](const std::weak_ptr<Texture>& shown) {
+        const std::shared_ptr<Texture> texture = shown.lock();
+        const GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
+        if (!record) return true;
+        const Size size = texture->pixelSize();
+        const bool isAway = record->farFrame == frame_ && frame_ - record->nearFrame > FramesAway;
+        const bool isUnseen = isUnseenToGo && record->nearFrame != frame_;
+        if (!isUnseen && (!isAway || size.width * size.height < smallest)) return false;
+        texture->upload.reset();
+        return true;
+    });
 }
 
 void GlRenderer::fill(const Rect& box, const Affine& toWorld, Color color) {
@@ -234,8 +286,10 @@ Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
 void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) {
     if (texture->name().empty() || !texture->isDrawable()) return;
     if (GlTexture* record = recordOf(*texture, surface_)) {
+        if (!isShownNext) return;
         // Waiting for room, it is listed already.
-        if (isShownNext && !record->hasBegun()) record->decoding = decoder_->add(decodingOf(*texture));
+        if (!record->hasBegun()) record->decoding = decoder_->add(decodingOf(*texture));
+        record->nearFrame = frame_;
         return;
     }
     texture->upload = std::make_unique<GlTexture>(surface_);
@@ -264,6 +318,7 @@ bool GlRenderer::startAhead(const Ahead& ahead) {
 void GlRenderer::invalidateState() {
     surface_ = std::make_shared<Surface>();
     ahead_.clear();
+    shown_.clear();
 }
 
 void GlRenderer::reloadShaders() { surface_->batch.buildShader(); }
@@ -330,15 +385,45 @@ void GlRenderer::uploadAhead() {
     });
 }
 
+std::vector<bool> GlRenderer::hiddenCommands(const Pass& pass) const {
+    std::vector<bool> hidden(pass.commands.size());
+    const float smallest = SmallestShareHiding * pass.pixels.width * pass.pixels.height;
+    std::vector<Rect> hiding;
+    for (std::size_t i = pass.commands.size(); i-- > 0;) {
+        const Command& command = pass.commands[i];
+        const GlTexture* upload = uploadOf(*command.texture, surface_);
+        if (!upload) continue;
+        hidden[i] = isWithinAny(command.toTarget.apply(overlap(upload->coverage.whole.area, command.source)), hiding);
+        if (hidden[i] || !isUpright(command.toTarget) || command.tint.a != 255 || command.blend != Blend::Normal) {
+            continue;
+        }
+        const auto hide = [&](const Patch& patch) {
+            const Rect area = command.toTarget.apply(overlap(patch.area, command.source));
+            if (patch.solid && area.width * area.height >= smallest) hiding.push_back(area);
+        };
+        hide(upload->coverage.whole);
+        std::ranges::for_each(upload->coverage.pieces, hide);
+    }
+    return hidden;
+}
+
 void GlRenderer::render(Pass& pass) {
     uploadNewTextures(pass);
+    // On the frame, a quad that later ones cover whole without blending is left out: views are often stacked.
+    const std::vector<bool> hidden = &pass == &framePass_ ? hiddenCommands(pass) : std::vector<bool>();
     glViewport(0, 0, static_cast<GLsizei>(pass.pixels.width), static_cast<GLsizei>(pass.pixels.height));
     const Affine targetToClip{2 / pass.pixels.width, 0, 0, 2 / pass.pixels.height, -1, -1};
 
-    for (const Command& command : pass.commands) {
+    for (std::size_t i = 0; i < pass.commands.size(); ++i) {
+        const Command& command = pass.commands[i];
         GlTexture* upload = uploadOf(*command.texture, surface_);
         if (!upload) continue;
-        upload->isDrawn = true;
+        upload->nearFrame = frame_;
+        // Only pictures from files are let go of: they can be decoded again.
+        if (!std::exchange(upload->isDrawn, true) && !command.texture->name().empty()) {
+            shown_.push_back(command.texture);
+        }
+        if (!hidden.empty() && hidden[i]) continue;
         const Affine toClip = targetToClip * command.toTarget;
         const bool opaque = command.tint.a == 255 && command.blend == Blend::Normal;
         const auto add = [&](const Patch& patch) {
@@ -349,8 +434,8 @@ void GlRenderer::render(Pass& pass) {
         };
 
         // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
-        const bool upright = command.toTarget.b == 0 && command.toTarget.c == 0;
-        if (upright && command.source == command.texture->bounds() && !upload->coverage.pieces.empty()) {
+        if (isUpright(command.toTarget) && command.source == command.texture->bounds() &&
+            !upload->coverage.pieces.empty()) {
             std::ranges::for_each(upload->coverage.pieces, add);
         } else {
             add(upload->coverage.whole);

@@ -2,8 +2,10 @@
 // them at its end: so the pictures that are new to it can be decoded side by side, and like quads share a draw call.
 // A picture from the texture cache is decoded on a worker as soon as it is asked for, and uploaded a little in each
 // frame, so that a new scene is ready when it is first shown; a frame that shows a picture still waits for all of it.
+// A large picture that lies far from the screen for a while is let go of, and made ready again as it comes near.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
     Size pixelsPerUnit() const override;
 
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override;
+    void letGoOfUnseen() override { isLettingGoOfUnseen_ = true; }
     void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override;
     void fill(const Rect& box, const Affine& toWorld, Color color) override;
 
@@ -69,6 +72,14 @@ private:
     bool startAhead(const Ahead& ahead);
     /// Spends the frame's share on pictures that are decoded but not yet drawn, and begins to decode more.
     void uploadAhead();
+    /// Marks a picture that a frame offers as near the screen or away from it; one that was let go of and is near
+    /// again is made ready.
+    void noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area);
+    /// Lets go of the large pictures that have lain away from the screen for a while, and of all that were not seen in
+    /// this frame if asked.
+    void letGoOfUnseenPictures();
+    /// Which of the pass's quads lie wholly under later ones that replace what is beneath them.
+    std::vector<bool> hiddenCommands(const Pass& pass) const;
     void render(Pass& pass);
     void flushCanvas();
 
@@ -78,6 +89,10 @@ private:
     std::vector<Ahead> ahead_;
     /// What those that are being decoded or are decoded hold.
     std::size_t aheadBytes_ = 0;
+    /// The pictures from files that have been drawn on the surface and are still uploaded.
+    std::vector<std::weak_ptr<Texture>> shown_;
+    std::uint64_t frame_ = 0;
+    bool isLettingGoOfUnseen_ = false;
     std::shared_ptr<Texture> white_;
     Pass framePass_;
     Pass canvasPass_;

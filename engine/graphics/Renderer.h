@@ -47,6 +47,9 @@ public:
     /// A picture that may soon be drawn: the renderer may make it ready now, on other threads. One that is sure to be
     /// drawn next, when a hidden scene is shown, comes before the others.
     virtual void prepare(const std::shared_ptr<Texture>& /*texture*/, bool /*isShownNext*/ = false) {}
+    /// At the end of this frame, the renderer may let go of the pictures that the frame neither drew nor had near the
+    /// screen: a scene that is leaving shows its hidden parts no more. They are made ready again if drawn.
+    virtual void letGoOfUnseen() {}
     virtual void draw(const std::shared_ptr<Texture>&, const Quad&) {}
     virtual void fill(const Rect& /*box*/, const Affine& /*toWorld*/, Color) {}
 

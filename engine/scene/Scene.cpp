@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Director.h"
 
@@ -42,6 +44,8 @@ void TransitionScene::onExit() {
 
 void TransitionScene::draw(Renderer& renderer, const Affine& toWorld) {
     if (renderer.isBlind() || !incoming_ || incoming_->isVisible()) return;
+    // The outgoing scene still shows what it shows, but what it hides it will not show again.
+    if (!std::exchange(hasDrawn_, true)) renderer.letGoOfUnseen();
     Lookahead lookahead(renderer, Director::shared().windowSize());
     incoming_->setVisible(true);
     incoming_->visit(lookahead, toWorld);

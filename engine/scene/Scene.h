@@ -25,7 +25,8 @@ protected:
 
     void onEnter() override;
     void onExit() override;
-    /// While the incoming scene is hidden, asks the renderer to make ready what it would show.
+    /// While the incoming scene is hidden, asks the renderer to make ready what it would show; at the first frame, it
+    /// lets the renderer drop what the outgoing scene hides.
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
     void hideOutShowIn();
@@ -39,6 +40,7 @@ private:
     Ref<Scene> incoming_;
     Ref<Scene> outgoing_;
     bool isFinished_ = false;
+    bool hasDrawn_ = false;
 };
 
 }  // namespace velkit

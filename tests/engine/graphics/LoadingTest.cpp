@@ -100,6 +100,59 @@ TEST_F(LoadingTest, PicturesCaughtHalfLoadedWhenTheSurfaceGoesAreWholeOnTheNewOn
     }
 }
 
+TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainAsItComesNear) {
+    // A frame's worth of pixels each, shown 60 x 40 over the middle.
+    const auto large = [this](const std::string& name) {
+        const Ref<Sprite> sprite = put(Sprite::create(picture(name, 200, 400, Red)));
+        sprite->setScale(0.3f, 0.1f);
+        return sprite;
+    };
+    const Ref<Sprite> wanderer = large("wanderer.png"), tucked = large("tucked.png");
+    const Ref<Sprite> small = put(Sprite::create(picture("small.png", 20, 20, Blue)), {90, 90});
+    shoot();
+    ASSERT_EQ(glTextureCount(), 3);
+
+    // Out of sight in two ways: far along the scene, and in a hidden part of it. The design space is 100 x 100.
+    wanderer->setPosition({50 + 300, 50});
+    small->setPosition({90 + 300, 90});
+    tucked->setVisible(false);
+    for (int frame = 0; frame < 120; ++frame) shoot();
+    EXPECT_EQ(glTextureCount(), 2) << "only the large one far away is let go of";
+
+    wanderer->setPosition({50 + 100, 50});
+    shoot();
+    letWorkersDecode();
+    for (int frame = 0; frame < 4; ++frame) shoot();
+    EXPECT_EQ(glTextureCount(), 3) << "within a screen of the screen, it is uploaded again before it is shown";
+
+    wanderer->setPosition({50, 50});
+    shoot();
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(Red));
+}
+
+TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomingOneShows) {
+    Ref<Sprite> shown = hidden(banded("shown.png", Red, Blue)), gone = hidden(banded("gone.png", Red, Blue)),
+                shared = hidden(banded("shared.png", Red, Blue));
+    for (const Ref<Sprite>& sprite : {shown, gone, shared}) sprite->setVisible(true);
+    shoot();
+    for (const Ref<Sprite>& sprite : {gone, shared}) sprite->setVisible(false);
+    shoot();
+    ASSERT_EQ(glTextureCount(), 3);
+
+    const Ref<Scene> incoming = Scene::create();
+    const Ref<Sprite> same = incoming->addChild(Sprite::create("shared.png"));
+    same->setPosition({50, 50});
+    same->setScale(0.2f, 0.04f);
+    Director::shared().replaceScene(std::make_shared<TransitionScene>(10, incoming));
+    Director::shared().tick();
+    incoming->setVisible(false);
+    shoot();
+    EXPECT_EQ(glTextureCount(), 2) << "the one that the outgoing scene shows, and the one the incoming scene will";
+    incoming->setVisible(true);
+    shoot();
+    expectWhole("the shared one");
+}
+
 TEST_F(LoadingTest, AHiddenIncomingSceneHasWhatItShowsOnTheScreenMadeReady) {
     // Each is too large to be decoded ahead merely on the chance that it is drawn.
     const Ref<Scene> incoming = Scene::create();

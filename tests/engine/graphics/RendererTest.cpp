@@ -101,6 +101,33 @@ TEST_F(RendererTest, LikeSpritesShareADrawCallAndUnseenOnesMakeNone) {
     EXPECT_THAT(colorAt({96, 80}), LooksLike(Red)) << "beyond what one batch holds";
 }
 
+TEST_F(RendererTest, WhatASolidPictureAboveCoversWholeIsLeftOut) {
+    struct Case {
+        const char* cover;
+        Point at;
+        GLubyte opacity;
+        float rotation;
+        int drawCalls;
+    } const cases[] = {
+        {"solid, covering it", {50, 50}, 255, 0, 1},
+        {"a hair of it peeps out", {50.6f, 50}, 255, 0, 2},
+        {"see-through", {50, 50}, 254, 0, 2},
+        {"slanted", {50, 50}, 255, 1, 2},
+    };
+    const std::string under = picture("under.png", 60, 60, Red), cover = picture("cover.png", 244, 244, Green);
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        put(Sprite::create(under));
+        const auto above = put(Sprite::create(cover), c.at);
+        above->setScale(0.25f);
+        above->setOpacity(c.opacity);
+        above->setRotation(c.rotation);
+        shoot();
+        EXPECT_EQ(Renderer::current().drawCalls(), c.drawCalls) << c.cover;
+        EXPECT_THAT(colorAt({50, 50}), LooksLike(c.opacity == 255 ? Green : Color{1, 254, 0})) << c.cover;
+    }
+}
+
 TEST_F(RendererTest, ATextureLivesAndStaysSharedWhileASpriteHoldsIt) {
     put(Sprite::create(quarters()));
     shoot();
