@@ -398,8 +398,10 @@ std::vector<bool> GlRenderer::hiddenCommands(const Pass& pass) const {
             continue;
         }
         const auto hide = [&](const Patch& patch) {
-            const Rect area = command.toTarget.apply(overlap(patch.area, command.source));
-            if (patch.solid && area.width * area.height >= smallest) hiding.push_back(area);
+            const Rect part = overlap(patch.area, command.source);
+            if (!patch.solid || part.isEmpty()) return;
+            const Rect area = command.toTarget.apply(part);
+            if (area.width * area.height >= smallest) hiding.push_back(area);
         };
         hide(upload->coverage.whole);
         std::ranges::for_each(upload->coverage.pieces, hide);

@@ -126,6 +126,21 @@ TEST_F(RendererTest, WhatASolidPictureAboveCoversWholeIsLeftOut) {
         EXPECT_EQ(Renderer::current().drawCalls(), c.drawCalls) << c.cover;
         EXPECT_THAT(colorAt({50, 50}), LooksLike(c.opacity == 255 ? Green : Color{1, 254, 0})) << c.cover;
     }
+
+    // A page with a solid picture in one corner, of which only a part far from it is drawn.
+    struct Part : Node {
+        void draw(Renderer& renderer, const Affine& toWorld) override {
+            renderer.draw(TextureCache::shared().get("page.png"),
+                          {.source = {700, 700, 244, 244}, .box = {-30.5f, -30.5f, 61, 61}, .toWorld = toWorld});
+        }
+    };
+    picture("page.png", 1000, 1000, [](int x, int y) { return x < 500 && y < 500 ? Green : Color{0, 0, 255, 128}; });
+    scene->removeAllChildren();
+    put(Sprite::create(picture("dot.png", 20, 20, Red)), {35, 65});
+    put(std::make_shared<Part>(), {90, 10});
+    shoot();
+    EXPECT_EQ(Renderer::current().drawCalls(), 2) << "a part of a page";
+    EXPECT_THAT(colorAt({35, 65}), LooksLike(Red)) << "a part of a page";
 }
 
 TEST_F(RendererTest, ATextureLivesAndStaysSharedWhileASpriteHoldsIt) {
