@@ -15,10 +15,14 @@ enum class Rule { Lowest, MostContact, ShortSide, LeastArea };
 constexpr Rule StripRules[] = {Rule::Lowest, Rule::MostContact};
 constexpr Rule AllRules[] = {Rule::Lowest, Rule::MostContact, Rule::ShortSide, Rule::LeastArea};
 
-/// Page widths tried between the widest box and the widest useful page.
-constexpr int Widths = 96;
-/// The few of them that gave the smallest pages are tried again with the height pressed down.
-constexpr int Pressed = 8;
+/// Page widths tried between the widest box and the widest useful page, and the few of them that gave the smallest
+/// pages, which are tried again with the height pressed down. A layout costs about the square of the boxes, so beyond
+/// Many boxes the search narrows to keep its time.
+constexpr int Widths = 96, Pressed = 8;
+constexpr std::size_t Many = 48;
+int narrowed(int tries, std::size_t boxes, int fewest) {
+    return boxes <= Many ? tries : std::max(fewest, int(tries * Many / boxes));
+}
 
 bool meets(const Box& a, const Box& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
@@ -177,12 +181,13 @@ std::optional<Layout> layOut(const std::vector<Box>& sizes, int gap, int largest
     // First each width on a page as tall as it may be, which gives the height that width needs.
     const int widestUseful = std::clamp(int(std::ceil(2 * std::sqrt(double(area)))), widest, largest);
     std::optional<Layout> best;
-    std::vector<std::pair<decltype(cost(Layout{})), int>> widths;
-    for (int step = 0; step <= Widths; ++step) {
-        const int width = widest + int(std::int64_t(widestUseful - widest) * step / Widths);
-        if (!widths.empty() && widths.back().second == width) continue;
+    std::vector<std::pair<decltype(cost(Layout{})), int>> tried;
+    const int widths = narrowed(Widths, sizes.size(), 16);
+    for (int step = 0; step <= widths; ++step) {
+        const int width = widest + int(std::int64_t(widestUseful - widest) * step / widths);
+        if (!tried.empty() && tried.back().second == width) continue;
         if (auto layout = search.onPage(width, largest, StripRules)) {
-            widths.emplace_back(cost(*layout), width);
+            tried.emplace_back(cost(*layout), width);
             keepBetter(best, std::move(layout));
         }
     }
@@ -190,9 +195,9 @@ std::optional<Layout> layOut(const std::vector<Box>& sizes, int gap, int largest
     if (!best) return std::nullopt;
 
     // Then the best few widths again, with the height pressed down as far as some rule still fits every box.
-    std::ranges::sort(widths);
-    widths.resize(std::min<std::size_t>(widths.size(), Pressed));
-    for (const auto& [_, width] : widths) {
+    std::ranges::sort(tried);
+    tried.resize(std::min<std::size_t>(tried.size(), narrowed(Pressed, sizes.size(), 2)));
+    for (const auto& [_, width] : tried) {
         int low = int(std::max<std::int64_t>(tallest, (area + width + gap - 1) / (width + gap) - gap));
         int high = int(std::min<std::int64_t>(largest, std::get<0>(cost(*best)) / width));
         while (low < high) {

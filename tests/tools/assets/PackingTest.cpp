@@ -59,10 +59,14 @@ TEST(PackingTest, SmallBoxesFillTheRoomBesideALargeOne) {
 }
 
 TEST(PackingTest, KeepsEveryBoxApartWhateverTheMix) {
-    std::vector<Box> mixed;
-    for (int i = 0; i < 40; ++i) mixed.push_back({0, 0, 7 + (i * 37) % 90, 5 + (i * 53) % 70});
+    const auto mixed = [](int count) {
+        std::vector<Box> boxes;
+        for (int i = 0; i < count; ++i) boxes.push_back({0, 0, 7 + (i * 37) % 90, 5 + (i * 53) % 70});
+        return boxes;
+    };
     const std::vector<Box> cases[] = {
-        mixed,
+        mixed(40),
+        mixed(100),  // enough that the search narrows
         sizes({{1, {0, 0, 1, 1}}}),
         sizes({{25, {0, 0, 16, 16}}}),
         sizes({{3, {0, 0, 500, 10}}, {3, {0, 0, 10, 500}}}),
