@@ -1,11 +1,10 @@
 #include "tools/assets/RigBuilder.h"
 
-#include <algorithm>
-
 #include "engine/skeleton/RigFile.h"
 #include "tools/assets/Bitmap.h"
 #include "tools/assets/Files.h"
 #include "tools/assets/Motion.h"
+#include "tools/assets/Packing.h"
 
 namespace workshop {
 namespace {
@@ -15,7 +14,7 @@ using velkit::rig::Picture;
 using velkit::rig::Rig;
 
 /// Raise this when the same sources would give another rig.
-const std::string Version = "rig 1\n";
+const std::string Version = "rig 2\n";
 
 constexpr int LargestPage = 4096;
 /// Clear pixels between neighbours on the page, so that none bleeds into another when the rig is drawn small.
@@ -59,28 +58,19 @@ Cutting cutSharp(const RigDrawing::Part& part, const Cutting& first, Picture& pi
             first.area};
 }
 
-/// Sets the pictures in rows, the tallest first, and gives each its region.
-Bitmap pack(std::vector<Cutting> cuttings) {
-    std::ranges::stable_sort(cuttings, std::greater{}, [](const Cutting& c) { return c.bitmap.height(); });
-    int widest = 0;
-    double area = 0;
-    for (const auto& [picture, bitmap, _] : cuttings) {
-        widest = std::max(widest, bitmap.width());
-        area += double(bitmap.width() + Gap) * (bitmap.height() + Gap);
-    }
-    const int width = std::max(widest, std::min(LargestPage, int(std::sqrt(area) * 1.2)));
+/// Sets the pictures on as small a page as the search finds and gives each its region.
+Bitmap pack(const std::vector<Cutting>& cuttings) {
+    std::vector<Box> sizes;
+    for (const auto& [picture, bitmap, _] : cuttings) sizes.push_back({0, 0, bitmap.width(), bitmap.height()});
+    const std::optional<Layout> layout = layOut(sizes, Gap, LargestPage);
+    if (!layout) fail("the pictures do not fit one atlas page; lower the resolution");
 
-    int x = 0, y = 0, height = 0;
-    for (const auto& [picture, bitmap, _] : cuttings) {
-        if (x + bitmap.width() > width) x = 0, y = height + Gap;
-        picture->region = {float(x), float(y), float(bitmap.width()), float(bitmap.height())};
-        x += bitmap.width() + Gap;
-        height = std::max(height, y + bitmap.height());
+    Bitmap page(layout->width, layout->height);
+    for (std::size_t i = 0; i < cuttings.size(); ++i) {
+        const Box& box = layout->boxes[i];
+        cuttings[i].picture->region = {float(box.x), float(box.y), float(box.width), float(box.height)};
+        page.paste(cuttings[i].bitmap, {float(box.x), float(box.y)});
     }
-    if (std::max(width, height) > LargestPage) fail("the pictures do not fit one atlas page; lower the resolution");
-
-    Bitmap page(width, height);
-    for (const auto& [picture, bitmap, _] : cuttings) page.paste(bitmap, {picture->region.x, picture->region.y});
     return page;
 }
 
@@ -102,8 +92,8 @@ void buildRig(const std::string& name, const Motion& motion, Drawing& source, co
         const RigDrawing::Part& part = drawing.parts[i];
         sharpCuttings.push_back(cutSharp(part, cuttings[i], sharp.slots[part.slot].pictures[part.picture]));
     }
-    pack(std::move(cuttings)).save(outDir / rig.page);
-    pack(std::move(sharpCuttings)).save(outDir / sharpTwin(rig.page));
+    pack(cuttings).save(outDir / rig.page);
+    pack(sharpCuttings).save(outDir / sharpTwin(rig.page));
     const velkit::rig::RigFiles files = velkit::rig::writeRig(rig);
     writeFile(outDir / (name + ".json"), files.json);
     writeFile(outDir / (name + ".atlas"), files.atlas);
