@@ -26,6 +26,9 @@ constexpr float AheadShareOfFrame = 0.5f;
 /// frames' worth of pixels: a scene may build many that it shows only later, or never. Those that a hidden scene
 /// shows next are decoded ahead whatever they hold.
 constexpr std::size_t FramesAhead = 2;
+/// Whatever they are, pictures are decoded ahead only while those decoded and not yet uploaded hold no more than this
+/// many frames' worth, or none: uploading is slower than decoding, and the rest would only wait in memory.
+constexpr std::size_t FramesPending = 2;
 /// A large picture that has lain more than a screen away from the screen for this many frames is let go of, and made
 /// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
 /// a hidden part of the scene are kept, as they may be shown at any moment.
@@ -287,30 +290,27 @@ void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNe
     if (texture->name().empty() || !texture->isDrawable()) return;
     if (GlTexture* record = recordOf(*texture, surface_)) {
         if (!isShownNext) return;
-        // Waiting for room, it is listed already.
-        if (!record->hasBegun()) record->decoding = decoder_->add(decodingOf(*texture));
         record->nearFrame = frame_;
+        // Waiting for room, it is listed already.
+        const auto listed = std::ranges::find_if(ahead_, [&](const Ahead& a) { return a.texture.lock() == texture; });
+        if (listed != ahead_.end() && !std::exchange(listed->isShownNext, true)) startAhead(*listed);
         return;
     }
     texture->upload = std::make_unique<GlTexture>(surface_);
     const Size size = texture->pixelSize();
-    ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel});
-    if (isShownNext) {
-        aheadBytes_ += ahead_.back().bytes;
-        recordOf(*texture, surface_)->decoding = decoder_->add(decodingOf(*texture));
-    } else {
-        startAhead(ahead_.back());
-    }
+    ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel, isShownNext});
+    startAhead(ahead_.back());
 }
 
 bool GlRenderer::startAhead(const Ahead& ahead) {
     GlTexture& record = *recordOf(*ahead.texture.lock(), surface_);
     if (record.hasBegun()) return true;
-    if (aheadBytes_ + ahead.bytes >
-        FramesAhead * framePass_.pixels.width * framePass_.pixels.height * Image::BytesPerPixel) {
-        return false;
-    }
+    const auto frameBytes =
+        static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height) * Image::BytesPerPixel;
+    if (pendingBytes_ > 0 && pendingBytes_ + ahead.bytes > FramesPending * frameBytes) return false;
+    if (!ahead.isShownNext && aheadBytes_ + ahead.bytes > FramesAhead * frameBytes) return false;
     aheadBytes_ += ahead.bytes;
+    pendingBytes_ += ahead.bytes;
     record.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
     return true;
 }
@@ -364,23 +364,32 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
 
 void GlRenderer::uploadAhead() {
     auto budget = static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height * AheadShareOfFrame);
-    aheadBytes_ = 0;
-    // A damaged picture is left for its first draw to report, so that the report comes at the same moment every time.
-    std::erase_if(ahead_, [&](const Ahead& ahead) {
+    const auto recordOfAhead = [&](const Ahead& ahead) -> GlTexture* {
         const std::shared_ptr<Texture> texture = ahead.texture.lock();
         GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
-        if (!record || record->isDrawn || record->isDamaged) return true;
-        if (record->hasBegun()) {
-            aheadBytes_ += ahead.bytes;
-        } else if (!startAhead(ahead)) {
-            return false;
-        }
-        if (record->isWhole || budget == 0 || (record->decoding && !DecodeQueue::isDone(record->decoding))) {
+        return record && !record->isDrawn && !record->isDamaged ? record : nullptr;
+    };
+    aheadBytes_ = pendingBytes_ = 0;
+    for (const Ahead& ahead : ahead_) {
+        const GlTexture* record = recordOfAhead(ahead);
+        if (!record || !record->hasBegun()) continue;
+        aheadBytes_ += ahead.bytes;
+        if (!record->isWhole) pendingBytes_ += ahead.bytes;
+    }
+    // What a hidden scene shows next comes first. A damaged picture is left for its first draw to report, so that the
+    // report comes at the same moment every time.
+    std::ranges::stable_partition(ahead_, &Ahead::isShownNext);
+    std::erase_if(ahead_, [&](const Ahead& ahead) {
+        GlTexture* record = recordOfAhead(ahead);
+        if (!record) return true;
+        if (!startAhead(ahead) || record->isWhole || budget == 0 ||
+            (record->decoding && !DecodeQueue::isDone(record->decoding))) {
             return false;
         }
         if (record->decoding) record->receive(DecodeQueue::take(record->decoding));
         if (record->isDamaged) return true;
         budget -= std::min(budget, record->uploadRows(budget));
+        if (record->isWhole) pendingBytes_ -= ahead.bytes;
         return false;
     });
 }

@@ -66,6 +66,7 @@ private:
     struct Ahead {
         std::weak_ptr<Texture> texture;
         std::size_t bytes = 0;
+        bool isShownNext = false;
     };
 
     /// Begins to decode a picture that is asked for ahead, if there is room for it. False if there is not yet.
@@ -87,8 +88,8 @@ private:
     std::shared_ptr<Surface> surface_;
     /// The pictures asked for ahead that are not yet drawn on the surface, in the order asked.
     std::vector<Ahead> ahead_;
-    /// What those that are being decoded or are decoded hold.
-    std::size_t aheadBytes_ = 0;
+    /// What those that are being decoded or are decoded hold, and the part of it that is not yet uploaded.
+    std::size_t aheadBytes_ = 0, pendingBytes_ = 0;
     /// The pictures from files that have been drawn on the surface and are still uploaded.
     std::vector<std::weak_ptr<Texture>> shown_;
     std::uint64_t frame_ = 0;
