@@ -231,13 +231,12 @@ void GlRenderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
 void GlRenderer::noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area) {
     const Rect& screen = framePass_.pixels;
     const Rect around{screen.x - screen.width, screen.y - screen.height, 3 * screen.width, 3 * screen.height};
-    const bool isNear = !overlap(area, around).isEmpty();
-    GlTexture* record = recordOf(*texture, surface_);
-    if (!record) {
-        if (isNear) prepare(texture);
-        return;
+    // What comes within a screen is made ready before the rest, as a scene that scrolls is soon to show it.
+    if (!overlap(area, around).isEmpty()) {
+        prepare(texture, true);
+    } else if (GlTexture* record = recordOf(*texture, surface_)) {
+        record->farFrame = frame_;
     }
-    (isNear ? record->nearFrame : record->farFrame) = frame_;
 }
 
 void GlRenderer::letGoOfUnseenPictures() {
@@ -291,6 +290,7 @@ void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNe
     if (GlTexture* record = recordOf(*texture, surface_)) {
         if (!isShownNext) return;
         record->nearFrame = frame_;
+        if (record->hasBegun()) return;
         // Waiting for room, it is listed already.
         const auto listed = std::ranges::find_if(ahead_, [&](const Ahead& a) { return a.texture.lock() == texture; });
         if (listed != ahead_.end() && !std::exchange(listed->isShownNext, true)) startAhead(*listed);
@@ -309,7 +309,7 @@ bool GlRenderer::startAhead(const Ahead& ahead) {
         static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height) * Image::BytesPerPixel;
     if (pendingBytes_ > 0 && pendingBytes_ + ahead.bytes > FramesPending * frameBytes) return false;
     if (!ahead.isShownNext && aheadBytes_ + ahead.bytes > FramesAhead * frameBytes) return false;
-    aheadBytes_ += ahead.bytes;
+    if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
     pendingBytes_ += ahead.bytes;
     record.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
     return true;
@@ -373,7 +373,7 @@ void GlRenderer::uploadAhead() {
     for (const Ahead& ahead : ahead_) {
         const GlTexture* record = recordOfAhead(ahead);
         if (!record || !record->hasBegun()) continue;
-        aheadBytes_ += ahead.bytes;
+        if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
         if (!record->isWhole) pendingBytes_ += ahead.bytes;
     }
     // What a hidden scene shows next comes first. A damaged picture is left for its first draw to report, so that the

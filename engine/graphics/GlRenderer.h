@@ -73,8 +73,8 @@ private:
     bool startAhead(const Ahead& ahead);
     /// Spends the frame's share on pictures that are decoded but not yet drawn, and begins to decode more.
     void uploadAhead();
-    /// Marks a picture that a frame offers as near the screen or away from it; one that was let go of and is near
-    /// again is made ready.
+    /// Marks a picture that a frame offers as near the screen or away from it; one within a screen of it is made
+    /// ready before the others.
     void noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area);
     /// Lets go of the large pictures that have lain away from the screen for a while, and of all that were not seen in
     /// this frame if asked.
@@ -88,7 +88,8 @@ private:
     std::shared_ptr<Surface> surface_;
     /// The pictures asked for ahead that are not yet drawn on the surface, in the order asked.
     std::vector<Ahead> ahead_;
-    /// What those that are being decoded or are decoded hold, and the part of it that is not yet uploaded.
+    /// What those that are being decoded or are decoded hold, but for those shown next; and what all of them hold that
+    /// is not yet uploaded.
     std::size_t aheadBytes_ = 0, pendingBytes_ = 0;
     /// The pictures from files that have been drawn on the surface and are still uploaded.
     std::vector<std::weak_ptr<Texture>> shown_;

@@ -60,14 +60,14 @@ void drawFrame() {
     glFinish();
 }
 
-/// The time of a frame that holds one bare, blended, full-screen quad.
+/// The time of a frame that holds one bare, blended quad of the frame's own pixels.
 double floorMilliseconds() {
-    const Size screen = Director::shared().windowSize();
-    const auto picture = std::make_shared<Texture>(Image(screen.width, screen.height, {255, 0, 0, 128}));
+    const Size frame = Director::shared().frameSize();
+    const auto picture = std::make_shared<Texture>(Image(frame.width, frame.height, {255, 0, 0, 128}));
     Renderer& renderer = Renderer::current();
     Samples frames;
     for (Stopwatch watch; frames.size() < 300; frames.push_back(watch.lap())) {
-        renderer.beginFrame(screen, screen);
+        renderer.beginFrame(frame, frame);
         renderer.draw(picture, {picture->bounds(), picture->bounds()});
         renderer.endFrame();
         glFinish();

@@ -130,6 +130,28 @@ TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainA
     EXPECT_THAT(colorAt({50, 50}), LooksLike(Red));
 }
 
+TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverLarge) {
+    // Too large to be decoded ahead merely on the chance that it is drawn. The design space is 100 x 100.
+    const Ref<Sprite> coming = hidden(banded("coming.png", Red, Blue));
+    coming->setPosition({50 + 300, 50});
+    coming->setVisible(true);
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(glTextureCount(), 0) << "far away";
+
+    coming->setPosition({50 + 100, 50});
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(glTextureCount(), 1) << "within a screen, and uploaded whole before it is shown";
+    coming->setPosition({50, 50});
+    shoot();
+    expectWhole("scrolled in");
+}
+
 TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomingOneShows) {
     Ref<Sprite> shown = hidden(banded("shown.png", Red, Blue)), gone = hidden(banded("gone.png", Red, Blue)),
                 shared = hidden(banded("shared.png", Red, Blue));
