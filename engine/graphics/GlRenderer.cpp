@@ -24,7 +24,7 @@ constexpr int DecodingThreads = 4;
 constexpr float AheadShareOfFrame = 0.5f;
 /// Pictures that may be drawn are decoded ahead only while those that are not yet drawn hold no more than this many
 /// frames' worth of pixels: a scene may build many that it shows only later, or never. Those that a hidden scene
-/// shows next are decoded ahead whatever they hold.
+/// shows next, or that lie within a screen of the screen, are decoded ahead whatever they hold.
 constexpr std::size_t FramesAhead = 2;
 /// Whatever they are, pictures are decoded ahead only while those decoded and not yet uploaded hold no more than this
 /// many frames' worth, or none: uploading is slower than decoding, and the rest would only wait in memory.
@@ -156,6 +156,9 @@ Image readPixels(const Rect& area) {
 }
 
 bool isUpright(const Affine& transform) { return transform.b == 0 && transform.c == 0; }
+
+/// Whether a quad's solid pixels replace what is beneath them.
+bool isOpaque(Color tint, Blend blend) { return tint.a == 255 && blend == Blend::Normal; }
 
 /// Whether the rectangle lies wholly within one of the others.
 bool isWithinAny(const Rect& box, const std::vector<Rect>& areas) {
@@ -403,9 +406,7 @@ std::vector<bool> GlRenderer::hiddenCommands(const Pass& pass) const {
         const GlTexture* upload = uploadOf(*command.texture, surface_);
         if (!upload) continue;
         hidden[i] = isWithinAny(command.toTarget.apply(overlap(upload->coverage.whole.area, command.source)), hiding);
-        if (hidden[i] || !isUpright(command.toTarget) || command.tint.a != 255 || command.blend != Blend::Normal) {
-            continue;
-        }
+        if (hidden[i] || !isUpright(command.toTarget) || !isOpaque(command.tint, command.blend)) continue;
         const auto hide = [&](const Patch& patch) {
             const Rect part = overlap(patch.area, command.source);
             if (!patch.solid || part.isEmpty()) return;
@@ -436,7 +437,7 @@ void GlRenderer::render(Pass& pass) {
         }
         if (!hidden.empty() && hidden[i]) continue;
         const Affine toClip = targetToClip * command.toTarget;
-        const bool opaque = command.tint.a == 255 && command.blend == Blend::Normal;
+        const bool opaque = isOpaque(command.tint, command.blend);
         const auto add = [&](const Patch& patch) {
             const Rect area = overlap(patch.area, command.source);
             if (area.isEmpty() || overlap(command.toTarget.apply(area), pass.pixels).isEmpty()) return;

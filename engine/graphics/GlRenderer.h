@@ -86,7 +86,7 @@ private:
 
     std::unique_ptr<DecodeQueue> decoder_;
     std::shared_ptr<Surface> surface_;
-    /// The pictures asked for ahead that are not yet drawn on the surface, in the order asked.
+    /// The pictures asked for ahead that are not yet drawn on the surface, in the order asked, those shown next first.
     std::vector<Ahead> ahead_;
     /// What those that are being decoded or are decoded hold, but for those shown next; and what all of them hold that
     /// is not yet uploaded.
