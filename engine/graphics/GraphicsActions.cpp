@@ -1,8 +1,11 @@
 #include "engine/graphics/GraphicsActions.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/graphics/ProgressBar.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace velkit {
 namespace {
@@ -17,11 +20,17 @@ private:
         auto* sprite = dynamic_cast<Sprite*>(&target);
         if (!sprite || frames_.empty()) return;
         const float count = frames_.size();
-        const std::string& frame = frames_[static_cast<std::size_t>(std::clamp(progress * count, 0.f, count - 1))];
-        if (frame != sprite->imageName()) sprite->setImage(frame);
+        const auto shown = static_cast<std::size_t>(std::clamp(progress * count, 0.f, count - 1));
+        if (frames_[shown] != sprite->imageName()) sprite->setImage(frames_[shown]);
+        // The next picture is decoded while this one is on the screen, not in the frame that first shows it. Those
+        // of an earlier round are ready already.
+        if (std::exchange(shown_, shown) != shown && shown + 1 < frames_.size()) {
+            Renderer::current().prepare(TextureCache::shared().get(frames_[shown + 1]), true);
+        }
     }
 
     std::vector<std::string> frames_;
+    std::optional<std::size_t> shown_;
 };
 
 class Progress : public Tween {

@@ -45,7 +45,8 @@ public:
     virtual Size pixelsPerUnit() const { return {1, 1}; }
 
     /// A picture that may soon be drawn: the renderer may make it ready now, on other threads. One that is sure to be
-    /// drawn next, when a hidden scene is shown, comes before the others, as do those that near the screen.
+    /// drawn next, when a hidden scene is shown or an animation moves on, comes before the others, as do those that
+    /// near the screen.
     virtual void prepare(const std::shared_ptr<Texture>& /*texture*/, bool /*isShownNext*/ = false) {}
     /// At the end of this frame, the renderer may let go of the pictures that the frame neither drew nor had near the
     /// screen: a scene that is leaving shows its hidden parts no more. They are made ready again if drawn.

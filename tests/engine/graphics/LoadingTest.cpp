@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "GraphicsTest.h"
+#include "engine/graphics/GraphicsActions.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace velkit {
@@ -150,6 +151,27 @@ TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverL
     coming->setPosition({50, 50});
     shoot();
     expectWhole("scrolled in");
+}
+
+TEST_F(LoadingTest, AnAnimationHasItsNextPictureReadyBeforeItShowsIt) {
+    // Each is too large to be decoded ahead merely on the chance that it is drawn.
+    const std::vector<std::string> frames{banded("first.png", Red, Blue), banded("second.png", Blue, Red),
+                                          banded("third.png", Red, Blue)};
+    const Ref<Sprite> sprite = hidden(frames[0]);
+    sprite->setVisible(true);
+    sprite->run(animate(frames, 1));
+    Director::shared().tick();
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(glTextureCount(), 2) << "the first and the second, not yet the third";
+    wait(1);
+    for (int frame = 0; frame < 12; ++frame) {
+        if (frame == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(glTextureCount(), 3) << "the third too, while the second is shown";
 }
 
 TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomingOneShows) {
