@@ -279,8 +279,14 @@ void GlRenderer::endCanvas() {
 
 void GlRenderer::clearCanvas(const std::shared_ptr<Canvas>& canvas, Color color) {
     flushCanvas();
-    canvas->backup() = Image(canvas->backup().width(), canvas->backup().height(), color);
-    canvas->upload.reset();
+    const Image& cleared = canvas->backup() = Image(canvas->backup().width(), canvas->backup().height(), color);
+    GlTexture* target = uploadOf(*canvas, surface_);
+    if (!target) return canvas->upload.reset();
+    // Replaced where it is: uploaded anew, a canvas as large as the frame would first be copied and looked over.
+    glBindTexture(GL_TEXTURE_2D, target->id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cleared.width(), cleared.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    cleared.pixel(0, 0));
+    target->coverage = color.a == 0 ? Coverage{} : Coverage{{canvas->bounds(), color.a == 255}};
 }
 
 Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
