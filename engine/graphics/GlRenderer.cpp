@@ -7,7 +7,6 @@
 
 #include "engine/graphics/Coverage.h"
 #include "engine/graphics/QuadBatch.h"
-#include "engine/graphics/TextureCache.h"
 
 namespace velkit {
 
@@ -34,10 +33,6 @@ constexpr std::size_t FramesPending = 2;
 /// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
 /// a hidden part of the scene are kept, as they may be shown at any moment.
 constexpr std::uint64_t FramesAway = 30;
-/// A large picture that nothing but the texture cache holds, and that has not been drawn for this many frames, is let
-/// go of too: the scene has done with it, as with the pictures of an animation that has played. Asked for again, it is
-/// made ready again. An animation that loops in less time keeps all of its pictures.
-constexpr std::uint64_t FramesDoneWith = 300;
 /// Smaller pictures than this share of a frame's pixels are never let go of: they cost little to keep.
 constexpr float SmallestShareLetGo = 0.125f;
 /// Quads that are drawn without blending over less than this share of the frame are not looked at as hiding others.
@@ -256,10 +251,8 @@ void GlRenderer::letGoOfUnseenPictures() {
         if (!record) return true;
         const Size size = texture->pixelSize();
         const bool isAway = record->farFrame == frame_ && frame_ - record->nearFrame > FramesAway;
-        const bool isDoneWith =
-            frame_ - record->nearFrame > FramesDoneWith && !TextureCache::shared().isInUse(texture);
         const bool isUnseen = isUnseenToGo && record->nearFrame != frame_;
-        if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
+        if (!isUnseen && (!isAway || size.width * size.height < smallest)) return false;
         texture->upload.reset();
         return true;
     });

@@ -27,10 +27,4 @@ void TextureCache::clear() {
     std::erase_if(entries_, [](const auto& named) { return named.second.alive.expired(); });
 }
 
-bool TextureCache::isInUse(const std::shared_ptr<Texture>& texture) const {
-    const auto entry = entries_.find(texture->name());
-    const bool isKept = entry != entries_.end() && entry->second.kept == texture;
-    return texture.use_count() > (isKept ? 2 : 1);
-}
-
 }  // namespace velkit

@@ -18,8 +18,6 @@ public:
     std::shared_ptr<Texture> get(const std::string& name);
     /// Lets go of every texture. One that a sprite still holds lives on, and `get` finds it for as long as it does.
     void clear();
-    /// Whether anything holds the texture but the cache and the one pointer given.
-    bool isInUse(const std::shared_ptr<Texture>& texture) const;
 
 private:
     struct Entry {

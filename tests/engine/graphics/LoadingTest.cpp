@@ -131,26 +131,6 @@ TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainA
     EXPECT_THAT(colorAt({50, 50}), LooksLike(Red));
 }
 
-TEST_F(LoadingTest, ALargePictureThatOnlyTheCacheHoldsIsLetGoOfAfterAWhileAndMadeReadyAgainWhenAskedFor) {
-    Ref<Sprite> done = hidden(banded("done.png", Red, Blue));
-    const Ref<Sprite> hiddenSoon = hidden(banded("hidden.png", Red, Blue));
-    done->setVisible(true);
-    hiddenSoon->setVisible(true);
-    shoot();
-    hiddenSoon->setVisible(false);
-    done->removeFromParent();
-    done.reset();
-    for (int frame = 0; frame < 300; ++frame) shoot();
-    EXPECT_EQ(glTextureCount(), 2) << "not yet";
-    for (int frame = 0; frame < 10; ++frame) shoot();
-    EXPECT_EQ(glTextureCount(), 1) << "only the one that a hidden sprite holds";
-
-    done = hidden("done.png");
-    done->setVisible(true);
-    shoot();
-    expectWhole("asked for again");
-}
-
 TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverLarge) {
     // Too large to be decoded ahead merely on the chance that it is drawn. The design space is 100 x 100.
     const Ref<Sprite> coming = hidden(banded("coming.png", Red, Blue));
