@@ -198,10 +198,11 @@ void GlRenderer::beginFrame(Size framePixels, Size designSize) {
 void GlRenderer::endFrame() {
     flushCanvas();
     prepareSurface();
+    // What the frame no longer shows makes room before what it shows first is decoded and uploaded.
+    letGoOfUnseenPictures();
     glClear(GL_COLOR_BUFFER_BIT);
     render(framePass_);
     uploadAhead();
-    letGoOfUnseenPictures();
 }
 
 Image GlRenderer::readFrame() {

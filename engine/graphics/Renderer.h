@@ -48,8 +48,8 @@ public:
     /// drawn next, when a hidden scene is shown or an animation moves on, comes before the others, as do those that
     /// near the screen.
     virtual void prepare(const std::shared_ptr<Texture>& /*texture*/, bool /*isShownNext*/ = false) {}
-    /// At the end of this frame, the renderer may let go of the pictures that the frame neither drew nor had near the
-    /// screen: a scene that is leaving shows its hidden parts no more. They are made ready again if drawn.
+    /// Before it uploads what this frame shows, the renderer may let go of the pictures that the frame neither draws nor
+    /// has near the screen: a scene that is leaving shows its hidden parts no more. They are made ready again if drawn.
     virtual void letGoOfUnseen() {}
     virtual void draw(const std::shared_ptr<Texture>&, const Quad&) {}
     virtual void fill(const Rect& /*box*/, const Affine& /*toWorld*/, Color) {}

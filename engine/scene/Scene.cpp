@@ -43,7 +43,12 @@ void TransitionScene::onExit() {
 }
 
 void TransitionScene::draw(Renderer& renderer, const Affine& toWorld) {
-    if (renderer.isBlind() || !incoming_ || incoming_->isVisible()) return;
+    if (renderer.isBlind() || !incoming_) return;
+    if (incoming_->isVisible()) {
+        // Hidden, the outgoing scene shows nothing again: what only it showed makes way for what the incoming shows.
+        if (!std::exchange(hasShownIn_, true)) renderer.letGoOfUnseen();
+        return;
+    }
     // The outgoing scene still shows what it shows, but what it hides it will not show again.
     if (!std::exchange(hasDrawn_, true)) renderer.letGoOfUnseen();
     Lookahead lookahead(renderer, Director::shared().windowSize());

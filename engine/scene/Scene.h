@@ -26,7 +26,8 @@ protected:
     void onEnter() override;
     void onExit() override;
     /// While the incoming scene is hidden, asks the renderer to make ready what it would show; at the first frame, it
-    /// lets the renderer drop what the outgoing scene hides.
+    /// lets the renderer drop what the outgoing scene hides, and at the first frame that shows the incoming scene, what
+    /// only the outgoing one showed.
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
     void hideOutShowIn();
@@ -41,6 +42,7 @@ private:
     Ref<Scene> outgoing_;
     bool isFinished_ = false;
     bool hasDrawn_ = false;
+    bool hasShownIn_ = false;
 };
 
 }  // namespace velkit

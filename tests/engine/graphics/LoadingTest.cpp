@@ -33,6 +33,19 @@ protected:
         return sprite;
     }
 
+    /// Starts a fade to a scene that shows the picture where `hidden` puts it. The incoming scene is hidden, as in the
+    /// fade's first half.
+    static Ref<Scene> fadeToSceneThatShows(const std::string& name) {
+        const Ref<Scene> incoming = Scene::create();
+        const Ref<Sprite> sprite = incoming->addChild(Sprite::create(name));
+        sprite->setPosition({50, 50});
+        sprite->setScale(0.2f, 0.04f);
+        Director::shared().replaceScene(std::make_shared<TransitionScene>(10, incoming));
+        Director::shared().tick();
+        incoming->setVisible(false);
+        return incoming;
+    }
+
     void expectWhole(const std::string& why) {
         EXPECT_THAT(colorAt({50, 50 + 19}), LooksLike(Red)) << why;
         EXPECT_THAT(colorAt({50, 50}), LooksLike(Green)) << why;
@@ -183,17 +196,28 @@ TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomin
     shoot();
     ASSERT_EQ(glTextureCount(), 3);
 
-    const Ref<Scene> incoming = Scene::create();
-    const Ref<Sprite> same = incoming->addChild(Sprite::create("shared.png"));
-    same->setPosition({50, 50});
-    same->setScale(0.2f, 0.04f);
-    Director::shared().replaceScene(std::make_shared<TransitionScene>(10, incoming));
-    Director::shared().tick();
-    incoming->setVisible(false);
+    const Ref<Scene> incoming = fadeToSceneThatShows("shared.png");
     shoot();
     EXPECT_EQ(glTextureCount(), 2) << "the one that the outgoing scene shows, and the one the incoming scene will";
     incoming->setVisible(true);
     shoot();
+    expectWhole("the shared one");
+}
+
+TEST_F(LoadingTest, OnceAFadeHidesTheOutgoingSceneItLetsGoOfWhatOnlyThatSceneShowed) {
+    const Ref<Sprite> gone = hidden(banded("gone.png", Red, Blue)), shared = hidden(banded("shared.png", Red, Blue));
+    for (const Ref<Sprite>& sprite : {gone, shared}) sprite->setVisible(true);
+    shoot();
+
+    const Ref<Scene> incoming = fadeToSceneThatShows("shared.png");
+    shoot();
+    ASSERT_EQ(glTextureCount(), 2) << "both shown by the outgoing scene";
+
+    // As at the fade's middle.
+    scene->setVisible(false);
+    incoming->setVisible(true);
+    shoot();
+    EXPECT_EQ(glTextureCount(), 1);
     expectWhole("the shared one");
 }
 
