@@ -1,5 +1,6 @@
 #include "shell/RoundFadeTransition.h"
 
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/Assets.h"
 
@@ -20,6 +21,7 @@ void RoundFadeTransition::keepPicture() {
     }
     // Asked for each time, so that a renderer that is new since makes it ready too.
     kept = TextureCache::shared().get(IrisPicture);
+    Renderer::current().keepReady(kept);
 }
 
 void RoundFadeTransition::onEnter() {

@@ -33,6 +33,10 @@ constexpr std::size_t FramesPending = 2;
 /// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
 /// a hidden part of the scene are kept, as they may be shown at any moment.
 constexpr std::uint64_t FramesAway = 30;
+/// A large picture that has been neither drawn nor near the screen for this many frames is let go of, whoever holds it:
+/// the scene has done with it, as with a view that the story has moved on from or the pictures of an animation that has
+/// played. It is made ready again when it is drawn. An animation that loops in less time keeps all of its pictures.
+constexpr std::uint64_t FramesDoneWith = 300;
 /// Smaller pictures than this share of a frame's pixels are never let go of: they cost little to keep.
 constexpr float SmallestShareLetGo = 0.125f;
 /// Quads that are drawn without blending over less than this share of the frame are not looked at as hiding others.
@@ -103,6 +107,7 @@ struct GlTexture : Texture::Upload {
     bool isWhole = false;
     bool isDamaged = false;
     bool isDrawn = false;
+    bool isKeptReady = false;
     /// The last frames in which it was drawn or lay within a screen of the screen, and in which it lay further away.
     std::uint64_t nearFrame = 0, farFrame = 0;
     /// The part of the picture that is uploaded: clear margins are not.
@@ -251,9 +256,11 @@ void GlRenderer::letGoOfUnseenPictures() {
         const GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
         if (!record) return true;
         const Size size = texture->pixelSize();
+        if (record->isKeptReady) return false;
         const bool isAway = record->farFrame == frame_ && frame_ - record->nearFrame > FramesAway;
+        const bool isDoneWith = frame_ - record->nearFrame > FramesDoneWith;
         const bool isUnseen = isUnseenToGo && record->nearFrame != frame_;
-        if (!isUnseen && (!isAway || size.width * size.height < smallest)) return false;
+        if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
         texture->upload.reset();
         return true;
     });
@@ -310,6 +317,11 @@ void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNe
     const Size size = texture->pixelSize();
     ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel, isShownNext});
     startAhead(ahead_.back());
+}
+
+void GlRenderer::keepReady(const std::shared_ptr<Texture>& texture) {
+    prepare(texture, true);
+    if (GlTexture* record = recordOf(*texture, surface_)) record->isKeptReady = true;
 }
 
 bool GlRenderer::startAhead(const Ahead& ahead) {

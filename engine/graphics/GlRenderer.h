@@ -29,6 +29,7 @@ public:
     Size pixelsPerUnit() const override;
 
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override;
+    void keepReady(const std::shared_ptr<Texture>& texture) override;
     void letGoOfUnseen() override { isLettingGoOfUnseen_ = true; }
     void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override;
     void fill(const Rect& box, const Affine& toWorld, Color color) override;
@@ -76,8 +77,8 @@ private:
     /// Marks a picture that a frame offers as near the screen or away from it; one within a screen of it is made
     /// ready before the others.
     void noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area);
-    /// Lets go of the large pictures that have lain away from the screen for a while, and of all that were not seen in
-    /// this frame if asked.
+    /// Lets go of the large pictures that have lain away from the screen for a while or that have not been seen for
+    /// long, and of all that were not seen in this frame if asked.
     void letGoOfUnseenPictures();
     /// Which of the pass's quads lie wholly under later ones that replace what is beneath them.
     std::vector<bool> hiddenCommands(const Pass& pass) const;

@@ -48,6 +48,8 @@ public:
     /// drawn next, when a hidden scene is shown or an animation moves on, comes before the others, as do those that
     /// near the screen.
     virtual void prepare(const std::shared_ptr<Texture>& /*texture*/, bool /*isShownNext*/ = false) {}
+    /// A picture that is drawn now and then, and then at once and whole: it is made ready and never let go of.
+    virtual void keepReady(const std::shared_ptr<Texture>& /*texture*/) {}
     /// Before it uploads what this frame shows, the renderer may let go of the pictures that the frame neither draws nor
     /// has near the screen: a scene that is leaving shows its hidden parts no more. They are made ready again if drawn.
     virtual void letGoOfUnseen() {}

@@ -144,6 +144,22 @@ TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainA
     EXPECT_THAT(colorAt({50, 50}), LooksLike(Red));
 }
 
+TEST_F(LoadingTest, ALargePictureUnseenForLongIsLetGoOfUnlessKeptReadyAndIsWholeWhenShownAgain) {
+    const Ref<Sprite> tucked = hidden(banded("tucked.png", Red, Blue)), kept = hidden(banded("kept.png", Red, Blue));
+    Renderer::current().keepReady(TextureCache::shared().get("kept.png"));
+    for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(true);
+    shoot();
+    for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(false);
+    for (int frame = 0; frame < 300; ++frame) shoot();
+    EXPECT_EQ(glTextureCount(), 2) << "not yet";
+    for (int frame = 0; frame < 10; ++frame) shoot();
+    EXPECT_EQ(glTextureCount(), 1) << "only the one kept ready";
+
+    tucked->setVisible(true);
+    shoot();
+    expectWhole("shown again");
+}
+
 TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverLarge) {
     // Too large to be decoded ahead merely on the chance that it is drawn. The design space is 100 x 100.
     const Ref<Sprite> coming = hidden(banded("coming.png", Red, Blue));
