@@ -88,6 +88,8 @@ struct GlTexture : Texture::Upload {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, uploadedRows, rows.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
                             rows.pixel(0, uploadedRows));
             uploadedRows += count;
+            // The texture holds them now: a large picture is not held twice over the frames of its upload.
+            rows.releaseRowsAbove(uploadedRows);
         }
         const std::size_t uploaded = width * (uploadedRows - before);
         if (uploadedRows == height) {

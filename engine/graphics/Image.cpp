@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -100,6 +102,14 @@ void Image::crop(const Rect& area) {
     for (int row = 0; row < height; ++row) std::memmove(&bytes_[row * rowBytes], pixel(left, top + row), rowBytes);
     width_ = width;
     height_ = height;
+}
+
+void Image::releaseRowsAbove(int row) {
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes_.get());
+    // Only whole pages, so that nothing of the rows below, nor of a neighbour in memory, is touched.
+    const std::uintptr_t first = (start + page - 1) / page * page, end = (start + offset(0, row)) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 bool Image::savePng(const std::string& path) const {

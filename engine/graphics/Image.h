@@ -51,6 +51,9 @@ public:
     void paste(const Image& part, int x, int y);
     /// Keeps only an area of whole pixels, which must lie within the image.
     void crop(const Rect& area);
+    /// Gives the memory of the rows above `row` back to the system, and their pixels are lost: for a picture that is
+    /// being handed on a few rows at a time.
+    void releaseRowsAbove(int row);
     /// Writes the picture with its alpha channel; logs and gives false if that fails.
     bool savePng(const std::string& path) const;
 

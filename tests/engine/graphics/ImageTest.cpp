@@ -49,5 +49,15 @@ TEST_F(ImageTest, TwiceTheLargestShippedPicturesDecodeAndALargerClaimIsRefusedBe
     }
 }
 
+TEST_F(ImageTest, GivingBackTheRowsAboveOneKeepsThatRowAndThoseBelow) {
+    const Color fill{40, 90, 160};
+    for (const int width : {1024, 1023, 1}) {  // rows of whole pages, of parts of them, and many rows to a page
+        Image image(width, 4096, fill);
+        image.releaseRowsAbove(2048);
+        for (int row = 2048; row < 4096; row += 97) EXPECT_EQ(image.at(width - 1, row), fill) << width << ", " << row;
+        EXPECT_EQ(image.at(0, 2048), fill) << width;
+    }
+}
+
 }  // namespace
 }  // namespace velkit
