@@ -257,8 +257,8 @@ void GlRenderer::letGoOfUnseenPictures() {
         const std::shared_ptr<Texture> texture = shown.lock();
         const GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
         if (!record) return true;
-        const Size size = texture->pixelSize();
         if (record->isKeptReady) return false;
+        const Size size = texture->pixelSize();
         const bool isAway = record->farFrame == frame_ && frame_ - record->nearFrame > FramesAway;
         const bool isDoneWith = frame_ - record->nearFrame > FramesDoneWith;
         const bool isUnseen = isUnseenToGo && record->nearFrame != frame_;
