@@ -44,7 +44,17 @@ constexpr float SmallestShareHiding = 1.0f / 16;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
 constexpr std::size_t MostWaitingStrokes = 4096;
 
-/// A texture on one surface: it is decoded, then uploaded, at once or a few rows in each frame.
+/// Rows of a picture in a texture of their own. The texture also holds the row beyond each end, so that filtering
+/// across the band's edges reads what one texture of the whole picture would.
+struct Band {
+    GLuint id = 0;
+    /// The part of the picture that the texture holds.
+    Rect held;
+    /// The rows of the picture that this band draws, from and to: unbounded beyond the picture's first and last.
+    float from = 0, to = 0;
+};
+
+/// A texture on one surface: it is decoded, then uploaded, at once or a band of rows in each frame.
 struct GlTexture : Texture::Upload {
     /// Makes no GL call yet. Decoding starts when the job is given.
     explicit GlTexture(std::weak_ptr<void> owner, DecodeQueue::Ticket job = {})
@@ -53,16 +63,19 @@ struct GlTexture : Texture::Upload {
     /// Uploaded whole at once.
     GlTexture(std::weak_ptr<void> owner, const Image& image, const Rect& part, Coverage covered)
         : surface(std::move(owner)), held(part), coverage(std::move(covered)) {
-        create(image.width(), image.height(), image.pixel(0, 0));
+        addBand(image, 0, image.height());
         isWhole = true;
     }
 
     ~GlTexture() override {
-        // On a later surface the number may be another texture's.
-        if (id != 0 && !surface.expired()) glDeleteTextures(1, &id);
+        // On a later surface the numbers may be another texture's.
+        if (surface.expired()) return;
+        for (const Band& band : bands) glDeleteTextures(1, &band.id);
     }
 
     bool hasBegun() const { return decoding || isReceived; }
+    /// The one texture of a picture uploaded whole at once.
+    GLuint id() const { return bands.front().id; }
 
     void receive(DecodedPicture picture) {
         decoding.reset();
@@ -77,26 +90,18 @@ struct GlTexture : Texture::Upload {
     std::size_t uploadRows(std::size_t pixels) {
         const auto width = static_cast<std::size_t>(rows.width());
         const int height = rows.height(), before = uploadedRows;
-        if (id == 0 && width * height <= pixels) {
-            create(rows.width(), height, rows.pixel(0, 0));
-            uploadedRows = height;
-        } else {
-            if (id == 0) create(rows.width(), height, nullptr);
-            glBindTexture(GL_TEXTURE_2D, id);
-            const auto left = static_cast<std::size_t>(height - uploadedRows);
-            const int count = static_cast<int>(std::clamp<std::size_t>(pixels / width, 1, left));
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, uploadedRows, rows.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
-                            rows.pixel(0, uploadedRows));
-            uploadedRows += count;
-            // The texture holds them now: a large picture is not held twice over the frames of its upload.
-            rows.releaseRowsAbove(uploadedRows);
-        }
-        const std::size_t uploaded = width * (uploadedRows - before);
+        const auto left = static_cast<std::size_t>(height - uploadedRows);
+        uploadedRows += static_cast<int>(std::clamp<std::size_t>(pixels / width, 1, left));
+        addBand(rows, before, uploadedRows);
         if (uploadedRows == height) {
             rows = {};
             isWhole = true;
+        } else {
+            // The textures hold them now, so a large picture is not held twice over the frames of its upload. The
+            // last row stays for the next band's edge.
+            rows.releaseRowsAbove(uploadedRows - 1);
         }
-        return uploaded;
+        return width * (uploadedRows - before);
     }
 
     std::weak_ptr<void> surface;
@@ -115,19 +120,35 @@ struct GlTexture : Texture::Upload {
     /// The part of the picture that is uploaded: clear margins are not.
     Rect held;
     Coverage coverage;
-    GLuint id = 0;
+    /// From the top: one for a picture uploaded at once, one for each frame's rows of one uploaded over several.
+    std::vector<Band> bands;
 
 private:
-    void create(int width, int height, const void* pixels) {
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
+    /// Uploads the rows from `first` to `last` of the image, which holds the part `held` of the picture.
+    void addBand(const Image& image, int first, int last) {
+        constexpr float Unbounded = std::numeric_limits<float>::infinity();
+        const int top = std::max(first - 1, 0), bottom = std::min(last + 1, image.height());
+        Band& band = bands.emplace_back(Band{
+            .held = {held.x, held.y + top, held.width, static_cast<float>(bottom - top)},
+            .from = first == 0 ? -Unbounded : held.y + first,
+            .to = last == image.height() ? Unbounded : held.y + last,
+        });
+        glGenTextures(1, &band.id);
+        glBindTexture(GL_TEXTURE_2D, band.id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), bottom - top, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixel(0, top));
     }
 };
+
+/// The rows of the area that the band draws.
+Rect withinBand(const Rect& area, const Band& band) {
+    const float from = std::max(area.y, band.from), to = std::min(area.top(), band.to);
+    return to > from ? Rect{area.x, from, area.width, to - from} : Rect{};
+}
 
 /// Null if the texture has no record on the given surface.
 GlTexture* recordOf(const Texture& texture, const std::shared_ptr<void>& surface) {
@@ -221,6 +242,16 @@ Image GlRenderer::readFrame() {
     return image;
 }
 
+int GlRenderer::picturesHeld() const {
+    const auto isHeld = [&](const std::weak_ptr<Texture>& held) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        const GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
+        return record && !record->bands.empty();
+    };
+    return static_cast<int>(std::ranges::count_if(shown_, isHeld) +
+                            std::ranges::count_if(ahead_, [&](const Ahead& ahead) { return isHeld(ahead.texture); }));
+}
+
 Size GlRenderer::pixelsPerUnit() const {
     return inCanvas_ ? Size{canvas_->scale(), canvas_->scale()} : Size{framePass_.fromWorld.a, framePass_.fromWorld.d};
 }
@@ -293,7 +324,7 @@ void GlRenderer::clearCanvas(const std::shared_ptr<Canvas>& canvas, Color color)
     GlTexture* target = uploadOf(*canvas, surface_);
     if (!target) return canvas->upload.reset();
     // Replaced where it is: uploaded anew, a canvas as large as the frame would first be copied and looked over.
-    glBindTexture(GL_TEXTURE_2D, target->id);
+    glBindTexture(GL_TEXTURE_2D, target->id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cleared.width(), cleared.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     cleared.pixel(0, 0));
     target->coverage = color.a == 0 ? Coverage{} : Coverage{{canvas->bounds(), color.a == 255}};
@@ -459,19 +490,20 @@ void GlRenderer::render(Pass& pass) {
         if (!hidden.empty() && hidden[i]) continue;
         const Affine toClip = targetToClip * command.toTarget;
         const bool opaque = isOpaque(command.tint, command.blend);
-        const auto add = [&](const Patch& patch) {
-            const Rect area = overlap(patch.area, command.source);
-            if (area.isEmpty() || overlap(command.toTarget.apply(area), pass.pixels).isEmpty()) return;
-            surface_->batch.add({upload->id, command.blend, opaque && patch.solid}, area, upload->held, toClip,
-                                command.tint);
-        };
-
-        // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
-        if (isUpright(command.toTarget) && command.source == command.texture->bounds() &&
-            !upload->coverage.pieces.empty()) {
-            std::ranges::for_each(upload->coverage.pieces, add);
-        } else {
-            add(upload->coverage.whole);
+        for (const Band& band : upload->bands) {
+            const auto add = [&](const Patch& patch) {
+                const Rect area = withinBand(overlap(patch.area, command.source), band);
+                if (area.isEmpty() || overlap(command.toTarget.apply(area), pass.pixels).isEmpty()) return;
+                surface_->batch.add({band.id, command.blend, opaque && patch.solid}, area, band.held, toClip,
+                                    command.tint);
+            };
+            // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
+            if (isUpright(command.toTarget) && command.source == command.texture->bounds() &&
+                !upload->coverage.pieces.empty()) {
+                std::ranges::for_each(upload->coverage.pieces, add);
+            } else {
+                add(upload->coverage.whole);
+            }
         }
     }
     drawCalls_ += surface_->batch.finish();
@@ -500,7 +532,7 @@ void GlRenderer::flushCanvas() {
 
     if (surface_->canvasFramebuffer == 0) glGenFramebuffers(1, &surface_->canvasFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->canvasFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id(), 0);
     render(canvasPass_);
     // A surface is lost without warning, so what changed is copied out at once.
     canvas->backup().paste(readPixels(touched), static_cast<int>(touched.x), static_cast<int>(touched.y));

@@ -2,6 +2,7 @@
 // them at its end: so the pictures that are new to it can be decoded side by side, and like quads share a draw call.
 // A picture from the texture cache is decoded on a worker as soon as it is asked for, and uploaded a little in each
 // frame, so that a new scene is ready when it is first shown; a frame that shows a picture still waits for all of it.
+// Each frame's rows go into a texture of their own, and the decoded rows are given back as they go.
 // A large picture that lies far from the screen for a while is let go of, and made ready again as it comes near.
 #pragma once
 
@@ -26,6 +27,8 @@ public:
     void endFrame() override;
     Image readFrame() override;
     int drawCalls() const override { return drawCalls_; }
+    /// The pictures from files that have textures on the surface, whole or in part.
+    int picturesHeld() const;
     Size pixelsPerUnit() const override;
 
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override;

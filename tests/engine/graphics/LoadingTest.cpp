@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "GraphicsTest.h"
+#include "engine/graphics/GlRenderer.h"
 #include "engine/graphics/GraphicsActions.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -61,6 +62,9 @@ protected:
         for (GLuint id = 1; id < 256; ++id) count += glIsTexture(id);
         return count;
     }
+
+    /// A picture uploaded over several frames has a texture for each frame's rows.
+    static int picturesHeld() { return dynamic_cast<GlRenderer&>(Renderer::current()).picturesHeld(); }
 };
 
 TEST_F(LoadingTest, APictureIsWholeInTheFirstFrameThatShowsItHoweverFarItsLoadingHasGone) {
@@ -79,6 +83,43 @@ TEST_F(LoadingTest, APictureIsWholeInTheFirstFrameThatShowsItHoweverFarItsLoadin
     }
 }
 
+TEST_F(LoadingTest, APictureUploadedOverSeveralFramesLooksTheSameAsOneUploadedAtOnce) {
+    // Rows of two colours, so that a row filtered wrongly at the edge of a band shows. Each frame uploads a quarter.
+    const auto stripes = [&](const std::string& name) {
+        return picture(name, 400, 400, [](int, int y) { return y % 2 == 0 ? Red : Blue; });
+    };
+    Ref<Sprite> inBands = hidden(stripes("in-bands.png"));
+    for (int frame = 0; frame < 8; ++frame) {
+        if (frame == 1) letWorkersDecode();
+        shoot();
+    }
+    const int bands = glTextureCount();
+    ASSERT_GT(bands, 1);
+    ASSERT_EQ(picturesHeld(), 1);
+
+    Ref<Sprite> atOnce = put(Sprite::create(stripes("at-once.png")));
+    inBands->setVisible(true);
+    // Side by side, and squeezed by a ratio that puts some pixel of the frame across each edge of a band.
+    for (const float y : {50.0f, 50.1f, 50.2f, 50.3f, 50.4f}) {
+        inBands->setPosition({25, y});
+        atOnce->setPosition({75, y});
+        for (const Ref<Sprite>& sprite : {inBands, atOnce}) sprite->setScale(0.125f, 0.237f);
+        shoot();
+        ASSERT_EQ(glTextureCount(), bands + 1) << "the one shown at once is uploaded whole";
+        for (float row = 0.25f; row < 100; row += 0.5f) {
+            const Color left = colorAt({25, row}), right = colorAt({75, row});
+            ASSERT_THAT(left, LooksLike(right)) << "at " << row << " with the picture at " << y;
+        }
+    }
+
+    scene->removeAllChildren();
+    inBands.reset();
+    atOnce.reset();
+    TextureCache::shared().clear();
+    shoot();
+    EXPECT_EQ(glTextureCount(), 0) << "every band goes with its picture";
+}
+
 TEST_F(LoadingTest, EmptyingTheCacheWhileDecodesRunHarmsNoSpriteAndKeepsNothingElse) {
     for (int i = 0; i < 12; ++i) TextureCache::shared().get(banded("dropped" + std::to_string(i) + ".png", Red, Blue));
     Ref<Sprite> kept = hidden(banded("kept.png", Red, Blue));
@@ -87,7 +128,7 @@ TEST_F(LoadingTest, EmptyingTheCacheWhileDecodesRunHarmsNoSpriteAndKeepsNothingE
     kept->setVisible(true);
     shoot();
     expectWhole("a sprite holds it");
-    EXPECT_EQ(glTextureCount(), 1);
+    EXPECT_EQ(picturesHeld(), 1);
 
     kept->removeFromParent();
     kept.reset();
@@ -124,20 +165,20 @@ TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainA
     const Ref<Sprite> wanderer = large("wanderer.png"), tucked = large("tucked.png");
     const Ref<Sprite> small = put(Sprite::create(picture("small.png", 20, 20, Blue)), {90, 90});
     shoot();
-    ASSERT_EQ(glTextureCount(), 3);
+    ASSERT_EQ(picturesHeld(), 3);
 
     // Out of sight in two ways: far along the scene, and in a hidden part of it. The design space is 100 x 100.
     wanderer->setPosition({50 + 300, 50});
     small->setPosition({90 + 300, 90});
     tucked->setVisible(false);
     for (int frame = 0; frame < 120; ++frame) shoot();
-    EXPECT_EQ(glTextureCount(), 2) << "only the large one far away is let go of";
+    EXPECT_EQ(picturesHeld(), 2) << "only the large one far away is let go of";
 
     wanderer->setPosition({50 + 100, 50});
     shoot();
     letWorkersDecode();
     for (int frame = 0; frame < 4; ++frame) shoot();
-    EXPECT_EQ(glTextureCount(), 3) << "within a screen of the screen, it is uploaded again before it is shown";
+    EXPECT_EQ(picturesHeld(), 3) << "within a screen of the screen, it is uploaded again before it is shown";
 
     wanderer->setPosition({50, 50});
     shoot();
@@ -151,9 +192,9 @@ TEST_F(LoadingTest, ALargePictureUnseenForLongIsLetGoOfUnlessKeptReadyAndIsWhole
     shoot();
     for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(false);
     for (int frame = 0; frame < 300; ++frame) shoot();
-    EXPECT_EQ(glTextureCount(), 2) << "not yet";
+    EXPECT_EQ(picturesHeld(), 2) << "not yet";
     for (int frame = 0; frame < 10; ++frame) shoot();
-    EXPECT_EQ(glTextureCount(), 1) << "only the one kept ready";
+    EXPECT_EQ(picturesHeld(), 1) << "only the one kept ready";
 
     tucked->setVisible(true);
     shoot();
@@ -169,14 +210,14 @@ TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverL
         if (frame == 1) letWorkersDecode();
         shoot();
     }
-    EXPECT_EQ(glTextureCount(), 0) << "far away";
+    EXPECT_EQ(picturesHeld(), 0) << "far away";
 
     coming->setPosition({50 + 100, 50});
     for (int frame = 0; frame < 12; ++frame) {
         if (frame == 1) letWorkersDecode();
         shoot();
     }
-    EXPECT_EQ(glTextureCount(), 1) << "within a screen, and uploaded whole before it is shown";
+    EXPECT_EQ(picturesHeld(), 1) << "within a screen, and uploaded whole before it is shown";
     coming->setPosition({50, 50});
     shoot();
     expectWhole("scrolled in");
@@ -194,13 +235,13 @@ TEST_F(LoadingTest, AnAnimationHasItsNextPictureReadyBeforeItShowsIt) {
         if (frame == 1) letWorkersDecode();
         shoot();
     }
-    EXPECT_EQ(glTextureCount(), 2) << "the first and the second, not yet the third";
+    EXPECT_EQ(picturesHeld(), 2) << "the first and the second, not yet the third";
     wait(1);
     for (int frame = 0; frame < 12; ++frame) {
         if (frame == 1) letWorkersDecode();
         shoot();
     }
-    EXPECT_EQ(glTextureCount(), 3) << "the third too, while the second is shown";
+    EXPECT_EQ(picturesHeld(), 3) << "the third too, while the second is shown";
 }
 
 TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomingOneShows) {
@@ -210,11 +251,11 @@ TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomin
     shoot();
     for (const Ref<Sprite>& sprite : {gone, shared}) sprite->setVisible(false);
     shoot();
-    ASSERT_EQ(glTextureCount(), 3);
+    ASSERT_EQ(picturesHeld(), 3);
 
     const Ref<Scene> incoming = fadeToSceneThatShows("shared.png");
     shoot();
-    EXPECT_EQ(glTextureCount(), 2) << "the one that the outgoing scene shows, and the one the incoming scene will";
+    EXPECT_EQ(picturesHeld(), 2) << "the one that the outgoing scene shows, and the one the incoming scene will";
     incoming->setVisible(true);
     shoot();
     expectWhole("the shared one");
@@ -227,13 +268,13 @@ TEST_F(LoadingTest, OnceAFadeHidesTheOutgoingSceneItLetsGoOfWhatOnlyThatSceneSho
 
     const Ref<Scene> incoming = fadeToSceneThatShows("shared.png");
     shoot();
-    ASSERT_EQ(glTextureCount(), 2) << "both shown by the outgoing scene";
+    ASSERT_EQ(picturesHeld(), 2) << "both shown by the outgoing scene";
 
     // As at the fade's middle.
     scene->setVisible(false);
     incoming->setVisible(true);
     shoot();
-    EXPECT_EQ(glTextureCount(), 1);
+    EXPECT_EQ(picturesHeld(), 1);
     expectWhole("the shared one");
 }
 
@@ -253,7 +294,7 @@ TEST_F(LoadingTest, AHiddenIncomingSceneHasWhatItShowsOnTheScreenMadeReady) {
         if (frame == 1) letWorkersDecode();
         shoot();
     }
-    EXPECT_EQ(glTextureCount(), 1) << "the one on the screen, uploaded before it is shown";
+    EXPECT_EQ(picturesHeld(), 1) << "the one on the screen, uploaded before it is shown";
     incoming->setVisible(true);
     shoot();
     EXPECT_THAT(colorAt({50, 50}), LooksLike(Green));
