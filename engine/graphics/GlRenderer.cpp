@@ -117,6 +117,8 @@ struct GlTexture : Texture::Upload {
     bool isKeptReady = false;
     /// The last frames in which it was drawn or lay within a screen of the screen, and in which it lay further away.
     std::uint64_t nearFrame = 0, farFrame = 0;
+    /// The last frame in which it was drawn or asked for as shown next.
+    std::uint64_t shownFrame = 0;
     /// The part of the picture that is uploaded: clear margins are not.
     Rect held;
     Coverage coverage;
@@ -217,6 +219,7 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::beginFrame(Size framePixels, Size designSize) {
     ++frame_;
+    isLeaving_ = false;
     framePass_.pixels = {0, 0, framePixels.width, framePixels.height};
     framePass_.fromWorld = {.a = framePixels.width / designSize.width, .d = framePixels.height / designSize.height};
     framePass_.commands.clear();
@@ -268,6 +271,7 @@ void GlRenderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
     if (!inCanvas_) noteDistance(texture, area);
     if (quad.tint.a == 0 || overlap(area, pass.pixels).isEmpty()) return;
     pass.commands.push_back({texture, quad.source, toTarget, premultiplied(quad.tint), quad.blend});
+    if (GlTexture* record = inCanvas_ ? nullptr : recordOf(*texture, surface_)) record->shownFrame = frame_;
 }
 
 void GlRenderer::noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area) {
@@ -275,7 +279,8 @@ void GlRenderer::noteDistance(const std::shared_ptr<Texture>& texture, const Rec
     const Rect around{screen.x - screen.width, screen.y - screen.height, 3 * screen.width, 3 * screen.height};
     // What comes within a screen is made ready before the rest, as a scene that scrolls is soon to show it.
     if (!overlap(area, around).isEmpty()) {
-        prepare(texture, true);
+        // A scene that is leaving brings nothing more into view.
+        if (!isLeaving_ || recordOf(*texture, surface_)) makeReady(texture, true);
     } else if (GlTexture* record = recordOf(*texture, surface_)) {
         record->farFrame = frame_;
     }
@@ -292,7 +297,7 @@ void GlRenderer::letGoOfUnseenPictures() {
         const Size size = texture->pixelSize();
         const bool isAway = record->farFrame == frame_ && frame_ - record->nearFrame > FramesAway;
         const bool isDoneWith = frame_ - record->nearFrame > FramesDoneWith;
-        const bool isUnseen = isUnseenToGo && record->nearFrame != frame_;
+        const bool isUnseen = isUnseenToGo && (isLeaving_ ? record->shownFrame : record->nearFrame) != frame_;
         if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
         texture->upload.reset();
         return true;
@@ -336,6 +341,11 @@ Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
 }
 
 void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) {
+    makeReady(texture, isShownNext);
+    if (GlTexture* record = isShownNext ? recordOf(*texture, surface_) : nullptr) record->shownFrame = frame_;
+}
+
+void GlRenderer::makeReady(const std::shared_ptr<Texture>& texture, bool isShownNext) {
     if (texture->name().empty() || !texture->isDrawable()) return;
     if (GlTexture* record = recordOf(*texture, surface_)) {
         if (!isShownNext) return;

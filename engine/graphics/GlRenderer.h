@@ -34,6 +34,7 @@ public:
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override;
     void keepReady(const std::shared_ptr<Texture>& texture) override;
     void letGoOfUnseen() override { isLettingGoOfUnseen_ = true; }
+    void sceneIsLeaving() override { isLeaving_ = true; }
     void draw(const std::shared_ptr<Texture>& texture, const Quad& quad) override;
     void fill(const Rect& box, const Affine& toWorld, Color color) override;
 
@@ -73,6 +74,8 @@ private:
         bool isShownNext = false;
     };
 
+    /// `prepare`, without counting the picture as shown next: for one that is only near the screen.
+    void makeReady(const std::shared_ptr<Texture>& texture, bool isShownNext);
     /// Begins to decode a picture that is asked for ahead, if there is room for it. False if there is not yet.
     bool startAhead(const Ahead& ahead);
     /// Spends the frame's share on pictures that are decoded but not yet drawn, and begins to decode more.
@@ -81,7 +84,8 @@ private:
     /// ready before the others.
     void noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area);
     /// Lets go of the large pictures that have lain away from the screen for a while or that have not been seen for
-    /// long, and of all that were not seen in this frame if asked.
+    /// long, and of all that were not seen in this frame if asked: that were neither drawn nor near the screen, or, as
+    /// a scene leaves, that were not drawn and are not shown next.
     void letGoOfUnseenPictures();
     /// Which of the pass's quads lie wholly under later ones that replace what is beneath them.
     std::vector<bool> hiddenCommands(const Pass& pass) const;
@@ -99,6 +103,8 @@ private:
     std::vector<std::weak_ptr<Texture>> shown_;
     std::uint64_t frame_ = 0;
     bool isLettingGoOfUnseen_ = false;
+    /// Whether this frame's scene is leaving.
+    bool isLeaving_ = false;
     std::shared_ptr<Texture> white_;
     Pass framePass_;
     Pass canvasPass_;

@@ -53,6 +53,9 @@ public:
     /// Before it uploads what this frame shows, the renderer may let go of the pictures that the frame neither draws nor
     /// has near the screen: a scene that is leaving shows its hidden parts no more. They are made ready again if drawn.
     virtual void letGoOfUnseen() {}
+    /// Said in a frame whose scene is leaving, before it draws: what the scene does not draw in the frame it will not
+    /// show again, however near the screen, so it may be let go of, and nothing is made ready merely for nearing it.
+    virtual void sceneIsLeaving() {}
     virtual void draw(const std::shared_ptr<Texture>&, const Quad&) {}
     virtual void fill(const Rect& /*box*/, const Affine& /*toWorld*/, Color) {}
 

@@ -50,6 +50,7 @@ void TransitionScene::draw(Renderer& renderer, const Affine& toWorld) {
         return;
     }
     // The outgoing scene still shows what it shows, but what it hides it will not show again.
+    renderer.sceneIsLeaving();
     if (!std::exchange(hasDrawn_, true)) renderer.letGoOfUnseen();
     Lookahead lookahead(renderer, Director::shared().windowSize());
     incoming_->setVisible(true);

@@ -261,6 +261,27 @@ TEST_F(LoadingTest, AFadeLetsGoOfWhatTheOutgoingSceneHidesButNotOfWhatTheIncomin
     expectWhole("the shared one");
 }
 
+TEST_F(LoadingTest, AsAFadeBeginsTheOutgoingSceneKeepsOnlyWhatItDrawsAndMakesNothingMoreReady) {
+    const Ref<Sprite> shown = hidden(banded("shown.png", Red, Blue)), beside = hidden(banded("beside.png", Red, Blue)),
+                      faded = hidden(banded("faded.png", Red, Blue));
+    for (const Ref<Sprite>& sprite : {shown, beside, faded}) sprite->setVisible(true);
+    shoot();
+    // Within a screen of the screen, and on it but faded out: a scene that stays may yet show them.
+    beside->setPosition({50 + 100, 50});
+    faded->setOpacity(0);
+    for (int frame = 0; frame < 10; ++frame) shoot();
+    ASSERT_EQ(picturesHeld(), 3);
+
+    const Ref<Scene> incoming = fadeToSceneThatShows(banded("incoming.png", Blue, Red));
+    // Long enough to upload all four.
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame % 4 == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(picturesHeld(), 2) << "what the outgoing scene draws, and what the incoming one will show";
+    expectWhole("the outgoing scene, drawn as it was");
+}
+
 TEST_F(LoadingTest, OnceAFadeHidesTheOutgoingSceneItLetsGoOfWhatOnlyThatSceneShowed) {
     const Ref<Sprite> gone = hidden(banded("gone.png", Red, Blue)), shared = hidden(banded("shared.png", Red, Blue));
     for (const Ref<Sprite>& sprite : {gone, shared}) sprite->setVisible(true);
