@@ -500,6 +500,9 @@ void GlRenderer::render(Pass& pass) {
         if (!hidden.empty() && hidden[i]) continue;
         const Affine toClip = targetToClip * command.toTarget;
         const bool opaque = isOpaque(command.tint, command.blend);
+        // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
+        const bool byPieces = isUpright(command.toTarget) && command.source == command.texture->bounds() &&
+                              !upload->coverage.pieces.empty();
         for (const Band& band : upload->bands) {
             const auto add = [&](const Patch& patch) {
                 const Rect area = withinBand(overlap(patch.area, command.source), band);
@@ -507,9 +510,7 @@ void GlRenderer::render(Pass& pass) {
                 surface_->batch.add({band.id, command.blend, opaque && patch.solid}, area, band.held, toClip,
                                     command.tint);
             };
-            // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
-            if (isUpright(command.toTarget) && command.source == command.texture->bounds() &&
-                !upload->coverage.pieces.empty()) {
+            if (byPieces) {
                 std::ranges::for_each(upload->coverage.pieces, add);
             } else {
                 add(upload->coverage.whole);

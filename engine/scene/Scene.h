@@ -25,9 +25,10 @@ protected:
 
     void onEnter() override;
     void onExit() override;
-    /// While the incoming scene is hidden, asks the renderer to make ready what it would show; at the first frame, it
-    /// lets the renderer drop what the outgoing scene hides, and at the first frame that shows the incoming scene, what
-    /// only the outgoing one showed.
+    /// While the incoming scene is hidden, tells the renderer in each frame that the outgoing scene is leaving and asks
+    /// it to make ready what the incoming one would show; at the first frame, it lets the renderer drop what the
+    /// outgoing scene does not draw, and at the first frame that shows the incoming scene, what only the outgoing one
+    /// showed.
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
     void hideOutShowIn();
