@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "engine/graphics/Coverage.h"
@@ -18,27 +17,6 @@ struct GlRenderer::Surface {
 
 namespace {
 
-/// More would decode a scene's pictures little faster, and each holds a whole picture in memory while it works.
-constexpr int DecodingThreads = 4;
-/// Uploading pictures ahead of their first draw fills at most this share of a frame's pixels in each frame.
-constexpr float AheadShareOfFrame = 0.5f;
-/// Pictures that may be drawn are decoded ahead only while those that are not yet drawn hold no more than this many
-/// frames' worth of pixels: a scene may build many that it shows only later, or never. Those that a hidden scene
-/// shows next, or that lie within a screen of the screen, are decoded ahead whatever they hold.
-constexpr std::size_t FramesAhead = 2;
-/// Whatever they are, pictures are decoded ahead only while those decoded and not yet uploaded hold no more than this
-/// many frames' worth, or none: uploading is slower than decoding, and the rest would only wait in memory.
-constexpr std::size_t FramesPending = 2;
-/// A large picture that has lain more than a screen away from the screen for this many frames is let go of, and made
-/// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
-/// a hidden part of the scene are kept, as they may be shown at any moment.
-constexpr std::uint64_t FramesAway = 30;
-/// A large picture that has been neither drawn nor near the screen for this many frames is let go of, whoever holds it:
-/// the scene has done with it, as with a view that the story has moved on from or the pictures of an animation that has
-/// played. It is made ready again when it is drawn. An animation that loops in less time keeps all of its pictures.
-constexpr std::uint64_t FramesDoneWith = 300;
-/// Smaller pictures than this share of a frame's pixels are never let go of: they cost little to keep.
-constexpr float SmallestShareLetGo = 0.125f;
 /// Quads that are drawn without blending over less than this share of the frame are not looked at as hiding others.
 constexpr float SmallestShareHiding = 1.0f / 16;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
@@ -55,14 +33,13 @@ struct Band {
 };
 
 /// A texture on one surface: it is decoded, then uploaded, at once or a band of rows in each frame.
-struct GlTexture : Texture::Upload {
-    /// Makes no GL call yet. Decoding starts when the job is given.
-    explicit GlTexture(std::weak_ptr<void> owner, DecodeQueue::Ticket job = {})
-        : surface(std::move(owner)), decoding(std::move(job)) {}
+struct GlTexture : PictureKeeper::Picture {
+    /// Makes no GL call yet.
+    explicit GlTexture(std::weak_ptr<void> owner) : Picture(std::move(owner)) {}
 
     /// Uploaded whole at once.
     GlTexture(std::weak_ptr<void> owner, const Image& image, const Rect& part, Coverage covered)
-        : surface(std::move(owner)), held(part), coverage(std::move(covered)) {
+        : Picture(std::move(owner)), held(part), coverage(std::move(covered)) {
         addBand(image, 0, image.height());
         isWhole = true;
     }
@@ -73,11 +50,10 @@ struct GlTexture : Texture::Upload {
         for (const Band& band : bands) glDeleteTextures(1, &band.id);
     }
 
-    bool hasBegun() const { return decoding || isReceived; }
     /// The one texture of a picture uploaded whole at once.
     GLuint id() const { return bands.front().id; }
 
-    void receive(DecodedPicture picture) {
+    void receive(DecodedPicture picture) override {
         decoding.reset();
         isReceived = true;
         rows = std::move(picture.image);
@@ -86,8 +62,7 @@ struct GlTexture : Texture::Upload {
         isDamaged = rows.isEmpty();
     }
 
-    /// Uploads at least one row of the decoded picture, and as many as fit into `pixels`. Gives the pixels uploaded.
-    std::size_t uploadRows(std::size_t pixels) {
+    std::size_t uploadRows(std::size_t pixels) override {
         const auto width = static_cast<std::size_t>(rows.width());
         const int height = rows.height(), before = uploadedRows;
         const auto left = static_cast<std::size_t>(height - uploadedRows);
@@ -104,21 +79,11 @@ struct GlTexture : Texture::Upload {
         return width * (uploadedRows - before);
     }
 
-    std::weak_ptr<void> surface;
-    /// Until the decoded picture is taken.
-    DecodeQueue::Ticket decoding;
+    bool isHeld() const override { return !bands.empty(); }
+
     /// What is decoded and not yet uploaded.
     Image rows;
     int uploadedRows = 0;
-    bool isReceived = false;
-    bool isWhole = false;
-    bool isDamaged = false;
-    bool isDrawn = false;
-    bool isKeptReady = false;
-    /// The last frames in which it was drawn or lay within a screen of the screen, and in which it lay further away.
-    std::uint64_t nearFrame = 0, farFrame = 0;
-    /// The last frame in which it was drawn or asked for as shown next.
-    std::uint64_t shownFrame = 0;
     /// The part of the picture that is uploaded: clear margins are not.
     Rect held;
     Coverage coverage;
@@ -164,19 +129,6 @@ GlTexture* uploadOf(const Texture& texture, const std::shared_ptr<void>& surface
     return record && record->isWhole ? record : nullptr;
 }
 
-/// The work of decoding a texture, which needs nothing of it once begun.
-std::function<DecodedPicture()> decodingOf(const Texture& texture) {
-    // A canvas may yet be painted anywhere.
-    const std::optional<Rect> kept = texture.name().empty() ? std::optional(texture.bounds()) : std::nullopt;
-    return [load = texture.loader(), kept] {
-        DecodedPicture picture{load()};
-        picture.coverage = Coverage::of(picture.image);
-        picture.held = kept.value_or(picture.coverage.whole.area);
-        if (!picture.image.isEmpty()) picture.image.crop(picture.held);
-        return picture;
-    };
-}
-
 /// From the bound framebuffer, in its own order of rows. The area is whole pixels.
 Image readPixels(const Rect& area) {
     Image image(static_cast<int>(area.width), static_cast<int>(area.height));
@@ -211,16 +163,17 @@ Affine sourceToBox(const Quad& quad) {
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : decoder_(std::make_unique<DecodeQueue>(DecodingThreads)),
-      surface_(std::make_shared<Surface>()),
-      white_(std::make_shared<Texture>(Image(1, 1, White))) {}
+    : surface_(std::make_shared<Surface>()),
+      keeper_([this] { return std::make_unique<GlTexture>(surface_); }),
+      white_(std::make_shared<Texture>(Image(1, 1, White))) {
+    keeper_.useSurface(surface_);
+}
 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::beginFrame(Size framePixels, Size designSize) {
-    ++frame_;
-    isLeaving_ = false;
     framePass_.pixels = {0, 0, framePixels.width, framePixels.height};
+    keeper_.beginFrame(framePass_.pixels);
     framePass_.fromWorld = {.a = framePixels.width / designSize.width, .d = framePixels.height / designSize.height};
     framePass_.commands.clear();
     drawCalls_ = 0;
@@ -230,10 +183,10 @@ void GlRenderer::endFrame() {
     flushCanvas();
     prepareSurface();
     // What the frame no longer shows makes room before what it shows first is decoded and uploaded.
-    letGoOfUnseenPictures();
+    keeper_.letGo();
     glClear(GL_COLOR_BUFFER_BIT);
     render(framePass_);
-    uploadAhead();
+    keeper_.uploadAhead();
 }
 
 Image GlRenderer::readFrame() {
@@ -243,16 +196,6 @@ Image GlRenderer::readFrame() {
         std::swap_ranges(image.pixel(0, top), image.pixel(0, top + 1), image.pixel(0, bottom));
     }
     return image;
-}
-
-int GlRenderer::picturesHeld() const {
-    const auto isHeld = [&](const std::weak_ptr<Texture>& held) {
-        const std::shared_ptr<Texture> texture = held.lock();
-        const GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
-        return record && !record->bands.empty();
-    };
-    return static_cast<int>(std::ranges::count_if(shown_, isHeld) +
-                            std::ranges::count_if(ahead_, [&](const Ahead& ahead) { return isHeld(ahead.texture); }));
 }
 
 Size GlRenderer::pixelsPerUnit() const {
@@ -268,40 +211,10 @@ void GlRenderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad)
     if (!std::isfinite(toTarget.tx + toTarget.ty)) return;
     const Rect area = toTarget.apply(quad.source);
     // One that is faded out may yet fade in where it is.
-    if (!inCanvas_) noteDistance(texture, area);
+    if (!inCanvas_) keeper_.noteDistance(texture, area);
     if (quad.tint.a == 0 || overlap(area, pass.pixels).isEmpty()) return;
     pass.commands.push_back({texture, quad.source, toTarget, premultiplied(quad.tint), quad.blend});
-    if (GlTexture* record = inCanvas_ ? nullptr : recordOf(*texture, surface_)) record->shownFrame = frame_;
-}
-
-void GlRenderer::noteDistance(const std::shared_ptr<Texture>& texture, const Rect& area) {
-    const Rect& screen = framePass_.pixels;
-    const Rect around{screen.x - screen.width, screen.y - screen.height, 3 * screen.width, 3 * screen.height};
-    // What comes within a screen is made ready before the rest, as a scene that scrolls is soon to show it.
-    if (!overlap(area, around).isEmpty()) {
-        // A scene that is leaving brings nothing more into view.
-        if (!isLeaving_ || recordOf(*texture, surface_)) makeReady(texture, true);
-    } else if (GlTexture* record = recordOf(*texture, surface_)) {
-        record->farFrame = frame_;
-    }
-}
-
-void GlRenderer::letGoOfUnseenPictures() {
-    const bool isUnseenToGo = std::exchange(isLettingGoOfUnseen_, false);
-    const float smallest = SmallestShareLetGo * framePass_.pixels.width * framePass_.pixels.height;
-    std::erase_if(shown_, [&](const std::weak_ptr<Texture>& shown) {
-        const std::shared_ptr<Texture> texture = shown.lock();
-        const GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
-        if (!record) return true;
-        if (record->isKeptReady) return false;
-        const Size size = texture->pixelSize();
-        const bool isAway = record->farFrame == frame_ && frame_ - record->nearFrame > FramesAway;
-        const bool isDoneWith = frame_ - record->nearFrame > FramesDoneWith;
-        const bool isUnseen = isUnseenToGo && (isLeaving_ ? record->shownFrame : record->nearFrame) != frame_;
-        if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
-        texture->upload.reset();
-        return true;
-    });
+    if (!inCanvas_) keeper_.noteListed(*texture);
 }
 
 void GlRenderer::fill(const Rect& box, const Affine& toWorld, Color color) {
@@ -340,50 +253,9 @@ Image GlRenderer::readCanvas(const std::shared_ptr<Canvas>& canvas) {
     return canvas->backup();
 }
 
-void GlRenderer::prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) {
-    makeReady(texture, isShownNext);
-    if (GlTexture* record = isShownNext ? recordOf(*texture, surface_) : nullptr) record->shownFrame = frame_;
-}
-
-void GlRenderer::makeReady(const std::shared_ptr<Texture>& texture, bool isShownNext) {
-    if (texture->name().empty() || !texture->isDrawable()) return;
-    if (GlTexture* record = recordOf(*texture, surface_)) {
-        if (!isShownNext) return;
-        record->nearFrame = frame_;
-        if (record->hasBegun()) return;
-        // Waiting for room, it is listed already.
-        const auto listed = std::ranges::find_if(ahead_, [&](const Ahead& a) { return a.texture.lock() == texture; });
-        if (listed != ahead_.end() && !std::exchange(listed->isShownNext, true)) startAhead(*listed);
-        return;
-    }
-    texture->upload = std::make_unique<GlTexture>(surface_);
-    const Size size = texture->pixelSize();
-    ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel, isShownNext});
-    startAhead(ahead_.back());
-}
-
-void GlRenderer::keepReady(const std::shared_ptr<Texture>& texture) {
-    prepare(texture, true);
-    if (GlTexture* record = recordOf(*texture, surface_)) record->isKeptReady = true;
-}
-
-bool GlRenderer::startAhead(const Ahead& ahead) {
-    GlTexture& record = *recordOf(*ahead.texture.lock(), surface_);
-    if (record.hasBegun()) return true;
-    const auto frameBytes =
-        static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height) * Image::BytesPerPixel;
-    if (pendingBytes_ > 0 && pendingBytes_ + ahead.bytes > FramesPending * frameBytes) return false;
-    if (!ahead.isShownNext && aheadBytes_ + ahead.bytes > FramesAhead * frameBytes) return false;
-    if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
-    pendingBytes_ += ahead.bytes;
-    record.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
-    return true;
-}
-
 void GlRenderer::invalidateState() {
     surface_ = std::make_shared<Surface>();
-    ahead_.clear();
-    shown_.clear();
+    keeper_.useSurface(surface_);
 }
 
 void GlRenderer::reloadShaders() { surface_->batch.buildShader(); }
@@ -406,57 +278,15 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
         if (!uploadOf(*texture, surface_) && std::ranges::count(wanted, texture) == 0) wanted.push_back(texture);
     }
 
-    // All are asked for before any is waited for, so that the workers decode beside this thread.
-    for (Texture* texture : wanted) {
-        if (!recordOf(*texture, surface_)) texture->upload = std::make_unique<GlTexture>(surface_);
-        GlTexture& record = *recordOf(*texture, surface_);
-        if (!record.hasBegun()) record.decoding = decoder_->add(decodingOf(*texture));
-    }
-    for (auto texture = wanted.rbegin(); texture != wanted.rend(); ++texture) {
-        if (const GlTexture* record = recordOf(**texture, surface_); record->decoding)
-            decoder_->hurry(record->decoding);
-    }
+    keeper_.decodeNow(wanted);
     for (Texture* texture : wanted) {
         GlTexture& record = *recordOf(*texture, surface_);
-        if (record.decoding) record.receive(DecodeQueue::take(record.decoding));
         if (!record.isDamaged) {
             record.uploadRows(std::numeric_limits<std::size_t>::max());
         } else if (!texture->name().empty()) {
             texture->markDamaged();
         }
     }
-}
-
-void GlRenderer::uploadAhead() {
-    auto budget = static_cast<std::size_t>(framePass_.pixels.width * framePass_.pixels.height * AheadShareOfFrame);
-    const auto recordOfAhead = [&](const Ahead& ahead) -> GlTexture* {
-        const std::shared_ptr<Texture> texture = ahead.texture.lock();
-        GlTexture* record = texture ? recordOf(*texture, surface_) : nullptr;
-        return record && !record->isDrawn && !record->isDamaged ? record : nullptr;
-    };
-    aheadBytes_ = pendingBytes_ = 0;
-    for (const Ahead& ahead : ahead_) {
-        const GlTexture* record = recordOfAhead(ahead);
-        if (!record || !record->hasBegun()) continue;
-        if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
-        if (!record->isWhole) pendingBytes_ += ahead.bytes;
-    }
-    // What a hidden scene shows next comes first. A damaged picture is left for its first draw to report, so that the
-    // report comes at the same moment every time.
-    std::ranges::stable_partition(ahead_, &Ahead::isShownNext);
-    std::erase_if(ahead_, [&](const Ahead& ahead) {
-        GlTexture* record = recordOfAhead(ahead);
-        if (!record) return true;
-        if (!startAhead(ahead) || record->isWhole || budget == 0 ||
-            (record->decoding && !DecodeQueue::isDone(record->decoding))) {
-            return false;
-        }
-        if (record->decoding) record->receive(DecodeQueue::take(record->decoding));
-        if (record->isDamaged) return true;
-        budget -= std::min(budget, record->uploadRows(budget));
-        if (record->isWhole) pendingBytes_ -= ahead.bytes;
-        return false;
-    });
 }
 
 std::vector<bool> GlRenderer::hiddenCommands(const Pass& pass) const {
@@ -492,11 +322,7 @@ void GlRenderer::render(Pass& pass) {
         const Command& command = pass.commands[i];
         GlTexture* upload = uploadOf(*command.texture, surface_);
         if (!upload) continue;
-        upload->nearFrame = frame_;
-        // Only pictures from files are let go of: they can be decoded again.
-        if (!std::exchange(upload->isDrawn, true) && !command.texture->name().empty()) {
-            shown_.push_back(command.texture);
-        }
+        keeper_.noteDrawn(command.texture);
         if (!hidden.empty() && hidden[i]) continue;
         const Affine toClip = targetToClip * command.toTarget;
         const bool opaque = isOpaque(command.tint, command.blend);
