@@ -335,9 +335,11 @@ TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
         EXPECT_NEAR(heard[2 * (ends - StopFade / 2) + Right] / spokenLevel, 0.5, 0.01);
         EXPECT_FLOAT_EQ(heard[2 * (ends - StopFade - 1) + Right], spokenLevel);
 
+        // The music's volume is rounded to the mixer's steps.
         for (const DuckRow& row : DuckRamps) {
             const std::size_t at = (row.isAfterTheLine ? ends : starts) + framesIn(row.seconds);
-            EXPECT_NEAR(decibels(heard[2 * at + Left] / full), isMusic ? row.musicDecibels : row.decibels, 0.1)
+            EXPECT_NEAR(decibels(heard[2 * at + Left] / full), isMusic ? row.musicDecibels : row.decibels,
+                        isMusic ? 0.1 : 0.01)
                 << row.isAfterTheLine << ' ' << row.seconds;
         }
     }
@@ -413,8 +415,8 @@ TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
         bool isFirstReplaced;
         Frames fade;
     } cases[] = {
-        {line, line, true, HandOverFade}, {line, other, true, HandOverFade}, {bang, bang, true, StopFade},
-        {hum, hum, false, 0},  // a loop, such as an ambience played as several copies
+        {line, line, true, HandOverFade}, {line, other, true, HandOverFade},
+        {bang, bang, true, StopFade},     {hum, hum, false, 0},  // a loop, such as an ambience played as several copies
         {line, bang, false, 0},
     };
     for (const Case& test : cases) {
