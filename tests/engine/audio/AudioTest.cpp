@@ -295,6 +295,8 @@ private:
     std::vector<float> samples_;
 };
 
+constexpr int Left = 0, Right = 1;
+
 /// The first frame from `from` on whose sample in `channel` meets the condition, or the number of frames.
 template <typename Condition>
 std::size_t firstFrame(const std::vector<float>& heard, int channel, std::size_t from, Condition condition) {
@@ -309,7 +311,6 @@ TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
     // on the right.
     const std::string steady = folder.write("steady.wav", waveFile(4, '\x10', MixRate, '\0'));
     const std::string spokenFile = folder.write("STEADY LINE .mp3", waveFile(2, '\0', MixRate, '\x10'));
-    constexpr int Left = 0, Right = 1;
     for (const bool isMusic : {false, true}) {
         SCOPED_TRACE(isMusic ? "the music" : "a loop");
         audio.reset(MixerBackend::open());
@@ -347,7 +348,6 @@ TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
 
 TEST_F(AudioTest, SwitchingSoundOffAndOnMovesTheMixerOutputWithoutAJump) {
     using std::chrono::milliseconds;
-    constexpr int Left = 0, Right = 1;
     const std::string loop = folder.write("loop.wav", waveFile(4, '\x10', MixRate, '\0'));
     const std::string tune = folder.write("tune.wav", waveFile(4, '\0', MixRate, '\x10'));
     audio.reset(MixerBackend::open());
@@ -362,7 +362,7 @@ TEST_F(AudioTest, SwitchingSoundOffAndOnMovesTheMixerOutputWithoutAJump) {
     }
 
     const std::vector<float> heard = recording.samples();
-    const auto frames = static_cast<std::size_t>(std::ssize(heard) / 2);
+    const std::size_t frames = heard.size() / 2;
     const auto isBoth = [&](std::size_t frame) { return heard[2 * frame] > 0 && heard[2 * frame + 1] > 0; };
     std::size_t steady = 0;
     while (steady < frames && !isBoth(steady)) ++steady;
