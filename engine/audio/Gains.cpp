@@ -23,8 +23,14 @@ float GainModel::Sound::fadeAt(Frames at) const {
     return fade > 0 ? std::max(0.f, 1 - static_cast<float>(at - stopAt) / fade) : 0;
 }
 
+float GainModel::Ramp::at(Frames frame) const {
+    if (frame >= start + VolumeFade) return to;
+    return frame <= start ? from : from + (to - from) * static_cast<float>(frame - start) / VolumeFade;
+}
+
 void GainModel::start(EffectId id, Part part, Frames at, Frames length) {
     sounds_[id] = {part, at, length == Endless ? Endless : at + length};
+    if (part == Part::Voice) duckAgainFrom(at);
 }
 
 void GainModel::stop(EffectId id, Frames at, Frames fade) {
@@ -32,11 +38,12 @@ void GainModel::stop(EffectId id, Frames at, Frames fade) {
     if (sound == sounds_.end() || sound->second.stopAt <= at) return;
     sound->second.stopAt = at;
     sound->second.fade = fade;
+    if (sound->second.part == Part::Voice) duckAgainFrom(at);
 }
 
-void GainModel::setVolumes(float effects, float music) {
-    effects_ = effects;
-    music_ = music;
+void GainModel::setVolumes(float effects, float music, Frames at) {
+    effects_ = {effects_.at(at), effects, at};
+    music_ = {music_.at(at), music, at};
 }
 
 void GainModel::forgetEnded(Frames at) {
@@ -61,11 +68,21 @@ void GainModel::duckFor(Frames from, int count) {
 
     for (; duckTime_ < from; ++duckTime_) step(duckTime_);
     duck_.resize(count);
-    for (float& gain : duck_) {
-        gain = gainOf(duckLevel_);
+    duckLevels_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        duckLevels_[i] = duckLevel_;
+        duck_[i] = gainOf(duckLevel_);
         step(duckTime_++);
     }
     duckFrom_ = from;
+}
+
+void GainModel::duckAgainFrom(Frames at) {
+    if (at >= duckTime_ || duckFrom_ < 0) return;
+    const Frames from = std::max(at, duckFrom_);
+    duckLevel_ = duckLevels_[from - duckFrom_];
+    duckTime_ = from;
+    duckFrom_ = -1;
 }
 
 float GainModel::cachedDuck(Frames at) const {
@@ -83,7 +100,7 @@ void GainModel::gainsOf(EffectId id, Frames from, int count, float* gains) {
     duckFor(from, count);
     for (int i = 0; i < count; ++i) {
         const Frames at = from + i;
-        gains[i] = effects_ * sound.fadeAt(at) * (isDucked ? cachedDuck(at) : 1);
+        gains[i] = effects_.at(at) * sound.fadeAt(at) * (isDucked ? cachedDuck(at) : 1);
     }
 }
 
@@ -98,7 +115,7 @@ float GainModel::duckAt(Frames at) {
     return cachedDuck(at);
 }
 
-float GainModel::musicGain(Frames from) { return std::round(music_ * duckAt(from) * MusicSteps) / MusicSteps; }
+float GainModel::musicGain(Frames from) { return std::round(music_.at(from) * duckAt(from) * MusicSteps) / MusicSteps; }
 
 float Limiter::next(float peak) {
     static const float ceiling = gainOf(CeilingDecibels);

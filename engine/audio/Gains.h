@@ -31,6 +31,9 @@ constexpr Frames DuckUp = framesIn(0.3);
 constexpr Frames StopFade = framesIn(0.02);
 /// A line that a newer one replaces fades over this: quick, but no half-said word cut at full level.
 constexpr Frames HandOverFade = framesIn(0.08);
+/// A volume that is set moves there in a straight line over this, so that switching sound off or on does not click;
+/// the music, whose volume changes only from one block to the next, takes four steps.
+constexpr Frames VolumeFade = framesIn(0.08);
 
 /// Music's volume in the mixer's own steps, so that the twin hears what the mixer plays.
 constexpr int MusicSteps = 128;
@@ -41,10 +44,13 @@ public:
     void start(EffectId id, Part part, Frames at, Frames length);
     /// From `at` the sound fades to nothing over `fade` frames. Harmless for an unknown id.
     void stop(EffectId id, Frames at, Frames fade);
-    void setVolumes(float effects, float music);
+    /// From `at` the volumes move to these over `VolumeFade`.
+    void setVolumes(float effects, float music, Frames at);
 
     /// The gains of one sound for `count` frames from `from`, into `gains`. A sound no longer known gets 0.
-    /// Calls must not go back in time, except to ask again about frames already asked about.
+    /// Calls must not go back in time, except to ask again about frames already asked about. A line may start or
+    /// stop at a frame whose gains were asked for already (the mixer sets the music's volume for a block before it
+    /// knows what starts there): from that frame on they are worked out again.
     void gainsOf(EffectId id, Frames from, int count, float* gains);
     /// The music's gain over the block that starts at `from`.
     float musicGain(Frames from);
@@ -68,20 +74,31 @@ private:
         float fadeAt(Frames at) const;
     };
 
+    /// A volume on its way from one value to another.
+    struct Ramp {
+        float from = 1, to = 1;
+        Frames start = 0;
+
+        float at(Frames frame) const;
+    };
+
     /// Fills `duck_` for frames [from, from + count), unless it holds them already.
     void duckFor(Frames from, int count);
+    /// Makes the duck be worked out again from `at`, where what speaks has changed.
+    void duckAgainFrom(Frames at);
     /// What `duck_` holds for the frame, or for the nearest one it holds.
     float cachedDuck(Frames at) const;
 
     std::map<EffectId, Sound> sounds_;
-    float effects_ = 1;
-    float music_ = 1;
+    Ramp effects_;
+    Ramp music_;
     // The duck's level in decibels, at frame `duckTime_`.
     float duckLevel_ = 0;
     Frames duckTime_ = 0;
-    // The duck's gain over the frames last asked for.
+    // The duck's gain and its level in decibels over the frames last asked for.
     Frames duckFrom_ = -1;
     std::vector<float> duck_;
+    std::vector<float> duckLevels_;
 };
 
 /// Holds the mixed output under the ceiling, looking a little ahead so that it never overshoots. Both stems of a

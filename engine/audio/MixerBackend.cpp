@@ -78,7 +78,7 @@ void MixerBackend::setVolumes(float effects, float music) {
     float musicGain = 0;
     {
         const std::lock_guard lock(mutex_);
-        gains_.setVolumes(effects, music);
+        gains_.setVolumes(effects, music, mixed_);
         musicGain = gains_.musicGain(mixed_);
     }
     Mix_VolumeMusic(static_cast<int>(std::lround(musicGain * MIX_MAX_VOLUME)));

@@ -39,7 +39,7 @@ bool SilentBackend::startMusic(const std::string& path) {
 }
 
 void SilentBackend::setVolumes(float effects, float music) {
-    gains_.setVolumes(effects, music);
+    gains_.setVolumes(effects, music, now());
     keep({.kind = Call::Volumes, .at = now(), .effects = effects, .music = music});
 }
 

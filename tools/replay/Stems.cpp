@@ -123,7 +123,7 @@ StemsReport writeStems(const std::vector<Call>& calls, double seconds, const std
                 music = &samplesOf(call.path);
                 musicStart = call.at;
             } else {
-                gains.setVolumes(call.effects, call.music);
+                gains.setVolumes(call.effects, call.music, call.at);
             }
         }
 

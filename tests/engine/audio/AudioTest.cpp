@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -24,12 +25,15 @@ using testing::ElementsAre;
 constexpr std::uint32_t BytesPerSecond = 44100 * 4;
 constexpr double MixBytesPerSecond = MixRate * MixChannels * sizeof(float);
 
-/// A steady signal in 16-bit stereo. Each sample is two bytes of `level`.
-std::string waveFile(double seconds, char level = '\x10', std::uint32_t rate = 44100) {
+/// A steady signal in 16-bit stereo. Each sample is two bytes of `level`, or of `right` on the right.
+std::string waveFile(double seconds, char level = '\x10', std::uint32_t rate = 44100, std::optional<char> right = {}) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    const auto size = static_cast<std::uint32_t>(seconds * rate) * 4;
-    return "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(2 << 16 | 1) + word(rate) + word(rate * 4) +
-           word(16 << 16 | 4) + "data" + word(size) + std::string(size, level);
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::string samples;
+    for (std::uint32_t frame = 0; frame < frames; ++frame)
+        samples += {level, level, right.value_or(level), right.value_or(level)};
+    return "RIFF" + word(36 + 4 * frames) + "WAVEfmt " + word(16) + word(2 << 16 | 1) + word(rate) + word(rate * 4) +
+           word(16 << 16 | 4) + "data" + word(4 * frames) + samples;
 }
 
 class AudioTest : public testing::Test {
@@ -175,7 +179,8 @@ TEST_F(AudioTest, TheCacheIsBoundedWithoutCuttingWhatPlays) {
     EXPECT_TRUE(mixer->isPlaying(1));
 }
 
-/// Whether the next whole buffer that the mixer makes holds any sound.
+/// Whether a whole buffer that the mixer makes once a volume just set has moved (the music a block at a time) and come
+/// through the limiter's delay holds any sound.
 bool isAnythingHeard() {
     struct Tap {
         std::atomic<int> buffers = 0;
@@ -187,7 +192,7 @@ bool isAnythingHeard() {
             ++static_cast<Tap*>(user)->buffers;
         },
         &tap);
-    while (tap.buffers < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (tap.buffers < VolumeFade / BlockFrames + 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Mix_SetPostMix(nullptr, nullptr);
     return tap.heard;
 }
@@ -209,16 +214,27 @@ TEST_F(AudioTest, VolumesSilenceWhatPlaysAndWhatStartsLater) {
 
 float decibels(float gain) { return 20 * std::log10(gain); }
 
+/// The largest magnitude among the samples.
+float peakOf(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 /// How the gain of everything but the voice moves around a spoken line, from the moment it starts speaking and from
-/// the moment it has stopped (its fade included).
+/// the moment it has stopped (its fade included). The mixer sets the music's volume a block at a time, to the duck's
+/// level at the block's first frame; there a line starts and stops on a block's first frame, so the music's blocks
+/// begin with the line and, after it, `StopFade` before its fade ends.
 struct DuckRow {
     bool isAfterTheLine;
     double seconds;
     float decibels;
+    float musicDecibels;
 };
 constexpr DuckRow DuckRamps[] = {
-    {false, 0, 0},        {false, 0.02, -2.25}, {false, 0.04, -4.5}, {false, 0.08, -9}, {false, 0.3, -9},
-    {true, 0.075, -6.75}, {true, 0.15, -4.5},   {true, 0.3, 0},      {true, 0.5, 0},
+    {false, 0, 0, 0},          {false, 0.02, -2.25, 0},   {false, 0.04, -4.5, -2.4},
+    {false, 0.08, -9, -7.2},   {false, 0.3, -9, -9},      {true, 0.075, -6.75, -7.04},
+    {true, 0.15, -4.5, -5.12}, {true, 0.25, -1.5, -1.92}, {true, 0.5, 0, 0},
 };
 
 TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheTwin) {
@@ -238,18 +254,22 @@ TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheTwin) {
         EXPECT_NEAR(decibels(twin.gainOf(loop)), row.decibels, 0.05) << now;
     }
 
-    // A line never ducks itself; volumes are multiplied in; the music is lowered, never silenced.
+    // A line never ducks itself; volumes are multiplied in, once they have moved; the music is lowered, never
+    // silenced.
     now = 5;
     const EffectId next = audio.playEffect(other);
     now = 5.2;
     EXPECT_FLOAT_EQ(twin.gainOf(next), 1);
     EXPECT_NEAR(decibels(twin.musicGain()), DuckDecibels, 0.1);
     audio.setEffectsVolume(0.5);
+    now += 0.5 * VolumeFade / MixRate;
+    EXPECT_FLOAT_EQ(twin.gainOf(next), 0.75);
+    now += 0.5 * VolumeFade / MixRate;
     EXPECT_NEAR(decibels(twin.gainOf(loop)), DuckDecibels + decibels(0.5), 0.05);
     EXPECT_FLOAT_EQ(twin.gainOf(next), 0.5);
 }
 
-/// Everything that the mixer puts out while it runs, left channel only.
+/// Everything that the mixer puts out while it runs.
 class Recording {
 public:
     Recording() {
@@ -258,57 +278,130 @@ public:
                 auto& self = *static_cast<Recording*>(user);
                 const std::lock_guard lock(self.mutex_);
                 const auto* samples = reinterpret_cast<const float*>(bytes);
-                for (int i = 0; i < size / 8; ++i) self.left_.push_back(samples[2 * i]);
+                self.samples_.insert(self.samples_.end(), samples, samples + size / sizeof(float));
             },
             this);
     }
     ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
 
-    std::vector<float> left() {
+    /// Interleaved stereo.
+    std::vector<float> samples() {
         const std::lock_guard lock(mutex_);
-        return left_;
+        return samples_;
     }
 
 private:
     std::mutex mutex_;
-    std::vector<float> left_;
+    std::vector<float> samples_;
 };
+
+constexpr int Left = 0, Right = 1;
+
+/// The first frame from `from` on whose sample in `channel` meets the condition, or the number of frames.
+template <typename Condition>
+std::size_t firstFrame(const std::vector<float>& heard, int channel, std::size_t from, Condition condition) {
+    std::size_t frame = from;
+    while (2 * frame < heard.size() && !condition(heard[2 * frame + channel])) ++frame;
+    return std::min(frame, heard.size() / 2);
+}
 
 TEST_F(AudioTest, WhileALineSpeaksEverythingElseStepsBackInTheMixer) {
     using std::chrono::milliseconds;
-    // The steady hum at the mixer's own rate shows the gain sample by sample; the line itself is silent.
-    const std::string steady = folder.write("steady.wav", waveFile(0.5, '\x10', MixRate));
-    const std::string quiet = folder.write("QUIET LINE .mp3", waveFile(2, '\0', MixRate));
+    // Steady levels at the mixer's own rate show each gain frame by frame: what steps back on the left, the line
+    // on the right.
+    const std::string steady = folder.write("steady.wav", waveFile(4, '\x10', MixRate, '\0'));
+    const std::string spokenFile = folder.write("STEADY LINE .mp3", waveFile(2, '\0', MixRate, '\x10'));
+    for (const bool isMusic : {false, true}) {
+        SCOPED_TRACE(isMusic ? "the music" : "a loop");
+        audio.reset(MixerBackend::open());
+        audio.setVoices({spokenFile});
+        isMusic ? audio.playMusic(steady) : void(audio.loopEffect(steady));
+        Recording recording;
+        std::this_thread::sleep_for(milliseconds(150));
+        const EffectId spoken = audio.playEffect(spokenFile);
+        std::this_thread::sleep_for(milliseconds(500));
+        audio.stopEffect(spoken);
+        std::this_thread::sleep_for(milliseconds(900));
+
+        const std::vector<float> heard = recording.samples();
+        const std::size_t starts = firstFrame(heard, Right, 0, [](float level) { return level > 0; });
+        const std::size_t ends = firstFrame(heard, Right, starts, [](float level) { return level == 0; });
+        ASSERT_LT(ends + framesIn(0.5), heard.size() / 2);
+        ASSERT_GT(starts, 0u);
+        const float full = heard[2 * (starts - 1) + Left];
+        ASSERT_GT(full, 0.1f);
+
+        // The line fades out over `StopFade` rather than stopping at once.
+        const float spokenLevel = heard[2 * starts + Right];
+        EXPECT_NEAR(heard[2 * (ends - StopFade / 2) + Right] / spokenLevel, 0.5, 0.01);
+        EXPECT_FLOAT_EQ(heard[2 * (ends - StopFade - 1) + Right], spokenLevel);
+
+        // The music's volume is rounded to the mixer's steps.
+        for (const DuckRow& row : DuckRamps) {
+            const std::size_t at = (row.isAfterTheLine ? ends : starts) + framesIn(row.seconds);
+            EXPECT_NEAR(decibels(heard[2 * at + Left] / full), isMusic ? row.musicDecibels : row.decibels,
+                        isMusic ? 0.1 : 0.01)
+                << row.isAfterTheLine << ' ' << row.seconds;
+        }
+    }
+}
+
+TEST_F(AudioTest, SwitchingSoundOffAndOnMovesTheMixerOutputWithoutAJump) {
+    using std::chrono::milliseconds;
+    const std::string loop = folder.write("loop.wav", waveFile(4, '\x10', MixRate, '\0'));
+    const std::string tune = folder.write("tune.wav", waveFile(4, '\0', MixRate, '\x10'));
     audio.reset(MixerBackend::open());
-    audio.setVoices({quiet});
-    audio.loopEffect(steady);
+    audio.loopEffect(loop);
+    audio.playMusic(tune);
     Recording recording;
     std::this_thread::sleep_for(milliseconds(150));
-    const EffectId spoken = audio.playEffect(quiet);
-    std::this_thread::sleep_for(milliseconds(500));
-    audio.stopEffect(spoken);
-    std::this_thread::sleep_for(milliseconds(900));
-
-    const std::vector<float> heard = recording.left();
-    ASSERT_FALSE(heard.empty());
-    const auto first = [&](std::size_t from, auto condition) {
-        const auto found = std::find_if(heard.begin() + std::min(from, heard.size()), heard.end(), condition);
-        return static_cast<std::size_t>(found - heard.begin());
-    };
-    const std::size_t steadyFrom = first(0, [](float level) { return level > 0.1f; });
-    ASSERT_LT(steadyFrom, heard.size());
-    const float full = heard[steadyFrom];
-    const std::size_t down = first(steadyFrom, [&](float level) { return level < full * 0.9999f; }) - 1;
-    const float floor = full * std::pow(10.f, DuckDecibels / 20);
-    const std::size_t up = first(down + DuckDown + 1, [&](float level) { return level > floor * 1.0001f; }) - 1;
-    ASSERT_LT(up, heard.size());
-
-    for (const DuckRow& row : DuckRamps) {
-        const std::size_t at = (row.isAfterTheLine ? up : down) + framesIn(row.seconds);
-        ASSERT_LT(at, heard.size());
-        EXPECT_NEAR(decibels(heard[at] / full), row.decibels, 0.1) << row.isAfterTheLine << ' ' << row.seconds;
+    for (const float volume : {0.f, 1.f}) {
+        audio.setEffectsVolume(volume);
+        audio.setMusicVolume(volume);
+        std::this_thread::sleep_for(milliseconds(200));
     }
-    EXPECT_GE((up - down) / double(MixRate), 0.45);  // ducked for as long as the line played
+
+    const std::vector<float> heard = recording.samples();
+    const std::size_t frames = heard.size() / 2;
+    const auto isBoth = [&](std::size_t frame) { return heard[2 * frame] > 0 && heard[2 * frame + 1] > 0; };
+    std::size_t steady = 0;
+    while (steady < frames && !isBoth(steady)) ++steady;
+    ASSERT_LT(steady, frames);
+    ASSERT_GT(frames, steady + framesIn(0.5));
+    const struct {
+        const char* name;
+        int channel;
+        float largestStep;  ///< as a share of the level
+    } cases[] = {
+        {"the effects, frame by frame", Left, 1.f / VolumeFade},
+        {"the music, a block at a time", Right, static_cast<float>(BlockFrames) / VolumeFade + 1.f / MusicSteps},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const float level = heard[2 * steady + test.channel];
+        float largestStep = 0, quietest = level;
+        for (std::size_t frame = steady + 1; frame < frames; ++frame) {
+            const float sample = heard[2 * frame + test.channel];
+            largestStep = std::max(largestStep, std::abs(sample - heard[2 * (frame - 1) + test.channel]));
+            quietest = std::min(quietest, sample);
+        }
+        EXPECT_LE(largestStep, level * test.largestStep * 1.01f);
+        EXPECT_EQ(quietest, 0);
+        EXPECT_FLOAT_EQ(heard[2 * (frames - 1) + test.channel], level);  // and back
+    }
+}
+
+TEST_F(AudioTest, StackedLoudLoopsLeaveTheMixerUnderTheCeiling) {
+    const std::string loud = folder.write("loud.wav", waveFile(1, '\x70', MixRate));  // just below -1 dBFS
+    audio.reset(MixerBackend::open());
+    for (int copy = 0; copy < 4; ++copy) audio.loopEffect(loud);
+    Recording recording;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const float peak = peakOf(recording.samples());
+    const float ceiling = std::pow(10.f, Limiter::CeilingDecibels / 20);
+    EXPECT_LE(peak, ceiling + 1e-6f);
+    EXPECT_GT(peak, 0.99f * ceiling);  // held there, not silenced
 }
 
 TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
@@ -322,8 +415,8 @@ TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
         bool isFirstReplaced;
         Frames fade;
     } cases[] = {
-        {line, line, true, HandOverFade}, {line, other, true, HandOverFade}, {bang, bang, true, StopFade},
-        {hum, hum, false, 0},  // a loop, such as an ambience played as several copies
+        {line, line, true, HandOverFade}, {line, other, true, HandOverFade},
+        {bang, bang, true, StopFade},     {hum, hum, false, 0},  // a loop, such as an ambience played as several copies
         {line, bang, false, 0},
     };
     for (const Case& test : cases) {
@@ -363,7 +456,7 @@ TEST(Limiter, StackedSoundsNeverPassTheCeilingAndQuietOnesPassUntouched) {
     }
 
     const float ceiling = std::pow(10.f, Limiter::CeilingDecibels / 20);
-    EXPECT_LE(*std::ranges::max_element(output, {}, [](float x) { return std::abs(x); }), ceiling + 1e-6f);
+    EXPECT_LE(peakOf(output), ceiling + 1e-6f);
     EXPECT_NEAR(limiter.highestPeak(), 1.6f, 0.01f);
     constexpr int Delay = 2 * Limiter::LookAhead;
     for (const int frame : {100, 4000, 40000, MixRate - 200}) {  // before the loud part, and once it has recovered
