@@ -91,6 +91,34 @@ TEST_F(SmallFrame, ASmallFrameLoadsOnlyTheFirstSet) {
     EXPECT_EQ(TextureCache::shared().get("tile.png")->pixelSize(), (Size{40, 40}));
 }
 
+// The asset build's table, in units, gives the box of a picture whose file cannot tell it.
+TEST_F(PictureSetTest, APictureThatCannotBeReadKeepsTheSizeItWasBuiltWith) {
+    assets.write(std::string(Assets::PictureSizesFile),
+                 R"({"tile.png": [20, 20], "gone.png": [30, 10], "plain.png": [99, 99], "odd.png": "big",
+                     "flat.png": [0, 5], "huge.png": [9000, 5], "less.png": [-5, 5], "half.png": [2.5, 5]})");
+    assets.write(sharp("tile.png"), "");
+    for (const char* name : {"odd.png", "flat.png", "huge.png", "less.png", "half.png"}) assets.write(name, "");
+
+    const auto tile = TextureCache::shared().get("tile.png");
+    EXPECT_EQ(tile->size(), (Size{20, 20}));
+    EXPECT_EQ(tile->pixelSize(), (Size{40, 40})) << "at the sharp set's scale";
+    EXPECT_FALSE(tile->isDrawable());
+    EXPECT_EQ(TextureCache::shared().get("gone.png")->size(), (Size{30, 10}));
+    EXPECT_EQ(TextureCache::shared().get("plain.png")->size(), (Size{10, 10})) << "a whole file tells its own size";
+    for (const char* name : {"odd.png", "flat.png", "huge.png", "less.png", "half.png", "unknown.png"})
+        EXPECT_EQ(TextureCache::shared().get(name)->size(), Size{}) << name;
+    EXPECT_THAT(missing, testing::UnorderedElementsAre("tile.png", "gone.png", "odd.png", "flat.png", "huge.png",
+                                                       "less.png", "half.png", "unknown.png"));
+}
+
+TEST_F(SmallFrame, ADamagedTableOfSizesLeavesThePicturesTheirOwn) {
+    assets.write(std::string(Assets::PictureSizesFile), R"({"tile.png": [20, )");
+    assets.write("gone.png", "");
+    EXPECT_EQ(Sprite::create("tile.png")->contentSize(), (Size{20, 20}));
+    EXPECT_EQ(Sprite::create("gone.png")->contentSize(), Size{});
+    EXPECT_THAT(missing, testing::ElementsAre(std::string(Assets::PictureSizesFile), "gone.png"));
+}
+
 TEST_F(PictureSetTest, AParticleHasTheSizeOfItsRecipeInEitherSet) {
     assets.write("dots.plist",
                  "<plist><array><dict><key>picture</key><string>tile.png</string>"
