@@ -26,6 +26,9 @@ namespace {
 using testing::Contains;
 using velkit::SoundFormat;
 
+/// Sounds may be the largest.
+constexpr std::size_t LargestAsset = velkit::SoundFiles::LargestFile;
+
 enum class Kind { Picture, Sound, Other };
 
 Kind kindOf(const std::string& bytes) {
@@ -120,7 +123,7 @@ struct DamagedAssets : GameTest, testing::WithParamInterface<Damage> {
         for (const auto& file : std::filesystem::recursive_directory_iterator(wholeAssets)) {
             if (file.is_directory()) continue;
             const std::string name = file.path().lexically_relative(wholeAssets);
-            std::string bytes = velkit::Assets::read(name).value();
+            std::string bytes = velkit::Assets::read(name, LargestAsset).value();
             if (GetParam().picturesToo || kindOf(bytes) == Kind::Sound) GetParam().inflict(bytes);
             folder.write(name, bytes);
         }
@@ -217,7 +220,7 @@ TEST_F(GameTest, EveryBuiltAssetPassesTheDecoders) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(velkit::Assets::root())) {
         if (file.is_directory()) continue;
         const std::string bytes =
-            velkit::Assets::read(file.path().lexically_relative(velkit::Assets::root()).string()).value();
+            velkit::Assets::read(file.path().lexically_relative(velkit::Assets::root()).string(), LargestAsset).value();
         if (kindOf(bytes) == Kind::Picture) {
             ++pictures;
             EXPECT_FALSE(velkit::Image::decodePng(bytes).isEmpty()) << file.path();
