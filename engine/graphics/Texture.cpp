@@ -37,14 +37,19 @@ Size builtSize(const std::string& name) {
         readFrom = Assets::root();
         sizes.clear();
         const std::string file(Assets::PictureSizesFile);
-        const auto table = nlohmann::json::parse(Assets::read(file).value_or(""), nullptr, false);
-        if (table.is_object()) {
-            for (const auto& [picture, size] : table.items()) {
-                const bool isSize = size.is_array() && size.size() == 2 && size[0].is_number_unsigned() &&
-                                    size[1].is_number_unsigned() &&
-                                    Image::isDecodable(size[0].get<std::uint32_t>(), size[1].get<std::uint32_t>());
-                if (isSize) sizes[picture] = {size[0].get<float>(), size[1].get<float>()};
-            }
+        auto table = nlohmann::json::parse(Assets::read(file).value_or(""), nullptr, false);
+        if (!table.is_object()) table = nlohmann::json::object();
+        // 0 for what is not a side's length in whole units, and at most one more than any picture's longest side.
+        const auto side = [](const nlohmann::json& number) -> std::uint32_t {
+            if (!number.is_number_unsigned()) return 0;
+            return static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(number.get<std::uint64_t>(), Image::LongestSide + 1));
+        };
+        for (const auto& [picture, size] : table.items()) {
+            if (!size.is_array() || size.size() != 2) continue;
+            const std::uint32_t width = side(size[0]), height = side(size[1]);
+            if (Image::isDecodable(width, height))
+                sizes[picture] = {static_cast<float>(width), static_cast<float>(height)};
         }
         if (sizes.empty() && Assets::exists(file)) reportMissing("table of picture sizes", file);
     }

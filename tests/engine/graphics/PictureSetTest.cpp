@@ -97,9 +97,10 @@ TEST_F(PictureSetTest, APictureThatCannotBeReadKeepsTheSizeItWasBuiltWith) {
     assets.write(std::string(Assets::PictureSizesFile),
                  R"({"tile.png": [20, 20], "gone.png": [30, 10], "plain.png": [99, 99], "odd.png": "big",
                      "flat.png": [0, 5], "huge.png": [9000, 5], "less.png": [-5, 5], "half.png": [2.5, 5],
-                     "pipe.png": [8, 6], "gigabyte.png": [7, 5]})");
+                     "wrap.png": [4294967297, 5], "pipe.png": [8, 6], "gigabyte.png": [7, 5]})");
     assets.write(sharp("tile.png"), "");
-    for (const char* name : {"odd.png", "flat.png", "huge.png", "less.png", "half.png"}) assets.write(name, "");
+    for (const char* name : {"odd.png", "flat.png", "huge.png", "wrap.png", "less.png", "half.png"})
+        assets.write(name, "");
     const Pipe pipe(assets.pathOf("pipe.png"));
     const std::string whole = Assets::read("plain.png").value();
     std::filesystem::resize_file(assets.write("gigabyte.png", whole), std::uintmax_t{1} << 30);
@@ -114,10 +115,11 @@ TEST_F(PictureSetTest, APictureThatCannotBeReadKeepsTheSizeItWasBuiltWith) {
     EXPECT_EQ(put(Sprite::create("gigabyte.png"))->contentSize(), (Size{7, 5}));
     shoot();
     EXPECT_EQ(TextureCache::shared().get("plain.png")->size(), (Size{10, 10})) << "a whole file tells its own size";
-    for (const char* name : {"odd.png", "flat.png", "huge.png", "less.png", "half.png", "unknown.png"})
+    for (const char* name : {"odd.png", "flat.png", "huge.png", "wrap.png", "less.png", "half.png", "unknown.png"})
         EXPECT_EQ(TextureCache::shared().get(name)->size(), Size{}) << name;
-    EXPECT_THAT(missing, testing::UnorderedElementsAre("tile.png", "gone.png", "pipe.png", "gigabyte.png", "odd.png",
-                                                       "flat.png", "huge.png", "less.png", "half.png", "unknown.png"));
+    EXPECT_THAT(missing,
+                testing::UnorderedElementsAre("tile.png", "gone.png", "pipe.png", "gigabyte.png", "odd.png", "flat.png",
+                                              "huge.png", "wrap.png", "less.png", "half.png", "unknown.png"));
 }
 
 TEST_F(SmallFrame, ADamagedTableOfSizesLeavesThePicturesTheirOwn) {
