@@ -55,11 +55,16 @@ JNIEXPORT void Java_org_velkit_lib_VelkitRenderer_nativeSetFolders(JNIEnv* env, 
     if (const auto folder = fromJava(*env, writable)) Settings::shared().open(*folder);
 }
 
-/// Each time the surface has been created. The game starts on the first surface that has a size.
+/// Each time the surface has been created. The game starts on the first surface that has a size. A later one may
+/// have another size, after split screen, a fold or a turn: the design space is stretched over it as over the first.
 JNIEXPORT void Java_org_velkit_lib_VelkitRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height) {
-    if (Application::shared()) return restoreGraphics();
-    if (width <= 0 || height <= 0) return;
-    launch({static_cast<float>(width), static_cast<float>(height)});
+    const bool hasSize = width > 0 && height > 0;
+    const Size frame{static_cast<float>(width), static_cast<float>(height)};
+    if (Application::shared()) {
+        if (hasSize) director().setFrameSize(frame);
+        return restoreGraphics();
+    }
+    if (hasSize) launch(frame);
 }
 
 /// A time that is not a number, or is negative, counts as one tick.

@@ -15,8 +15,11 @@ constexpr const char* FontFile = "font.ttf";
 /// White, so that a tint gives it any colour. A wrap width of 0 breaks lines only where the text does.
 Image imageOfText(const std::string& text, int fontPixels, int wrapPixels, TextAlignment alignment) {
     if (!TTF_WasInit()) TTF_Init();
+    // Read through Assets, which takes only a regular file of a sane size; the font reads from the bytes while open.
+    const std::optional<std::string> bytes = Assets::read(FontFile);
+    SDL_RWops* const memory = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
     const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
-        TTF_OpenFont(Assets::pathOf(FontFile).c_str(), fontPixels), TTF_CloseFont);
+        memory ? TTF_OpenFontRW(memory, SDL_TRUE, fontPixels) : nullptr, TTF_CloseFont);
     if (!font) {
         reportMissing("font", FontFile);
         return {};

@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "settings.json";
+/// The game stores a few short values; a file far larger than they could make is damaged.
+constexpr std::size_t LargestFile = 64 << 10;
 
 }  // namespace
 
@@ -31,9 +33,11 @@ void Settings::open(const std::string& folder) {
     folder_ = fs::absolute(folder, ignored);
     fs::create_directories(folder_, ignored);
 
-    const auto text = Assets::read(writablePath(FileName));
-    if (!text) return;
-    const auto stored = nlohmann::json::parse(*text, nullptr, false);
+    const std::string path = writablePath(FileName);
+    std::error_code absent;
+    if (!fs::exists(fs::symlink_status(path, absent))) return;
+    const auto text = Assets::read(path, LargestFile);
+    const auto stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!stored.is_object()) return logError("Damaged settings in %s; using the defaults", folder_.c_str());
     for (const auto& [key, value] : stored.items()) {
         if (value.is_boolean()) setBool(key, value);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerBackend.h"
@@ -18,11 +19,15 @@
 #include "kit/GameState.h"
 #include "shell/Navigation.h"
 #include "support/GameTest.h"
+#include "tools/replay/Tool.h"
 
 namespace {
 
 using testing::Contains;
 using velkit::SoundFormat;
+
+/// Sounds may be the largest.
+constexpr std::size_t LargestAsset = velkit::SoundFiles::LargestFile;
 
 enum class Kind { Picture, Sound, Other };
 
@@ -118,7 +123,7 @@ struct DamagedAssets : GameTest, testing::WithParamInterface<Damage> {
         for (const auto& file : std::filesystem::recursive_directory_iterator(wholeAssets)) {
             if (file.is_directory()) continue;
             const std::string name = file.path().lexically_relative(wholeAssets);
-            std::string bytes = velkit::Assets::read(name).value();
+            std::string bytes = velkit::Assets::read(name, LargestAsset).value();
             if (GetParam().picturesToo || kindOf(bytes) == Kind::Sound) GetParam().inflict(bytes);
             folder.write(name, bytes);
         }
@@ -181,6 +186,32 @@ TEST_P(DamagedAssets, AreEachReportedOnceAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(All, DamagedAssets, testing::ValuesIn(damages()), testing::PrintToStringParamName());
 
+// The drop probe and the button of the right bonnet hold nothing, yet keep their boxes: level 3 can still be finished.
+TEST(DamagedPictures, KeepTheBoxesTheyWereBuiltWith) {
+    const std::string wholeAssets = velkit::Assets::root();
+    const velkit::TemporaryFolder folder;
+    std::filesystem::copy(wholeAssets, folder.path(), std::filesystem::copy_options::recursive);
+    const std::vector<std::string> emptied = {"hidden.png", "ph3_garage_bus_bonet03_button.png"};
+    for (const std::string& picture : emptied) {
+        folder.write(picture, "");
+        folder.write(std::string(velkit::Assets::SharpFolder) + '/' + picture, "");
+    }
+    for (const char* frame : {"1024x768", "2048x1536"}) {
+        SCOPED_TRACE(frame);
+        std::istringstream none;
+        std::ostringstream trace, errors;
+        const replay::Status status = replay::runTool(
+            {"--assets", folder.path(), "--frame", frame, WALKTHROUGHS "/level03.play"}, none, trace, errors);
+        velkit::Assets::setRoot(wholeAssets);
+        EXPECT_THAT(trace.str(), testing::HasSubstr(" end 3\n"));
+        for (const std::string& picture : emptied) {
+            EXPECT_THAT(trace.str(), testing::HasSubstr(" missing picture " + picture + "\n"));
+        }
+        EXPECT_EQ(status, replay::Failure) << "for what is missing";
+        EXPECT_THAT(errors.str(), testing::StartsWith("tinkerlot-replay: 2 missing"));
+    }
+}
+
 TEST_F(GameTest, EveryBuiltAssetPassesTheDecoders) {
     const velkit::MixerDevice device("dummy");
     velkit::SoundFiles sounds;
@@ -189,7 +220,7 @@ TEST_F(GameTest, EveryBuiltAssetPassesTheDecoders) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(velkit::Assets::root())) {
         if (file.is_directory()) continue;
         const std::string bytes =
-            velkit::Assets::read(file.path().lexically_relative(velkit::Assets::root()).string()).value();
+            velkit::Assets::read(file.path().lexically_relative(velkit::Assets::root()).string(), LargestAsset).value();
         if (kindOf(bytes) == Kind::Picture) {
             ++pictures;
             EXPECT_FALSE(velkit::Image::decodePng(bytes).isEmpty()) << file.path();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "tools/assets/Copies.h"
@@ -83,14 +84,20 @@ public:
         forEachInParallel(sources_, [this](Source& source) { attempt(source, [&] { plan(source); }); });
 
         std::vector<Task> outdated;
-        for (const Source& source : sources_) {
+        const auto consider = [&](const Source& source) {
             for (const Job& job : source.jobs) {
                 if (attempt(source, [&] { claimOutputs(source, job); }) && !isCurrent(job))
                     outdated.push_back({&source, &job});
             }
+        };
+        for (const Source& source : sources_) consider(source);
+        // What a broken source would make is unknown, so nothing counts as left over until all are sound, and the
+        // table of picture sizes keeps what it had.
+        if (report_.problems.empty()) {
+            pictureSizes_ = pictureSizes();
+            consider(pictureSizes_);
+            removeLeftovers();
         }
-        // What a broken source would make is unknown, so nothing counts as left over until all are sound.
-        if (report_.problems.empty()) removeLeftovers();
 
         std::size_t done = 0;
         forEachInParallel(outdated, [&](const Task& task) {
@@ -125,6 +132,19 @@ private:
     static void plan(Source& source) {
         source.jobs = source.plan(source.file);
         for (Job& job : source.jobs) job.fingerprint = hashOf(job.fingerprint);
+    }
+
+    /// One table of the sizes of all the pictures that the sheets make, written whenever one of them changes.
+    Source pictureSizes() const {
+        nlohmann::json sizes = nlohmann::json::object();
+        for (const Source& source : sources_) {
+            for (const Job& job : source.jobs) {
+                if (job.picture) sizes[job.picture->name] = {job.picture->width, job.picture->height};
+            }
+        }
+        const std::string name(velkit::Assets::PictureSizesFile), content = sizes.dump() + '\n';
+        Job table{{name}, hashOf(content), [=](const Path& outDir) { writeFile(outDir / name, content); }};
+        return {folders_.sources / "pictures", nullptr, {std::move(table)}};
     }
 
     void claimOutputs(const Source& source, const Job& job) {
@@ -167,6 +187,7 @@ private:
 
     const BuildFolders& folders_;
     std::vector<Source> sources_;
+    Source pictureSizes_;
     std::map<std::string, Path> owners_;
     BuildReport report_;
     std::mutex reportMutex_;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct Job {
     std::string fingerprint;
     /// Writes the outputs into the folder, or throws a std::exception with the reason. Runs beside other jobs.
     std::function<void(const Path& outDir)> run;
+    /// For a picture of a sheet: its name and size in design units, which the build gathers in Assets'
+    /// PictureSizesFile, so that the game knows the picture's box even when its file is damaged.
+    struct PictureSize {
+        std::string name;
+        int width;
+        int height;
+    };
+    std::optional<PictureSize> picture;
 };
 
 /// Called for every source on every build, so it leaves the heavy work to the jobs. Throws the reason if the source

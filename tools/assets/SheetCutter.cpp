@@ -1,5 +1,7 @@
 #include "tools/assets/SheetCutter.h"
 
+#include <cmath>
+
 #include "tools/assets/Bitmap.h"
 #include "tools/assets/Drawing.h"
 #include "tools/assets/Files.h"
@@ -29,6 +31,9 @@ Job planPicture(const Drawing& sheet, pugi::xml_node group, const std::string& n
     if (!box) fail("needs a box, data-box=\"x y width height\"");
     const std::string content = sheet.lift(group);
     const bool meantToBeClear = !group.first_child();
+    // As Bitmap::render sizes it.
+    const Job::PictureSize size{name, static_cast<int>(std::lround(box->width)),
+                                static_cast<int>(std::lround(box->height))};
     const auto cut = [=](const Path& outDir) {
         withName(name, [&] {
             const Bitmap bitmap = Bitmap::render(content, *box);
@@ -40,7 +45,7 @@ Job planPicture(const Drawing& sheet, pugi::xml_node group, const std::string& n
             Bitmap::render(content, *box, sharp(bitmap.width()), sharp(bitmap.height())).save(outDir / sharpTwin(name));
         });
     };
-    return {{name, sharpTwin(name)}, Version + content, cut};
+    return {{name, sharpTwin(name)}, Version + content, cut, size};
 }
 
 }  // namespace

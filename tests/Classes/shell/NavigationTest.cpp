@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <span>
 
 #include "bridge/demoClass.h"
@@ -142,11 +143,36 @@ TEST_F(SceneChange, TheSqueezeTakesOnlyWhatABannerCanAsk) {
         const char* text;
         float squeeze;  ///< 0: refused
     };
+    // The text is read as the C library's atoi reads it: blanks, a sign, and the digits up to the first other one.
     const Case cases[] = {
-        {true, "90", 0.91f},  {true, "49", 0.5f},  {true, "99", 1},   {true, "48", 0},   {true, "100", 0},
-        {true, "abc", 0},     {true, "", 0},       {true, "0", 0},    {true, "-50", 0},  {true, "1000", 0},
-        {true, "+80", 0.81f}, {true, "80 ", 0},    {true, "8O", 0},   {true, "+-80", 0}, {true, "99999999999", 0},
-        {false, "90", 0.9f},  {false, "50", 0.5f}, {false, "100", 1}, {false, "49", 0},  {false, "101", 0},
+        {true, "90", 0.91f},
+        {true, "49", 0.5f},
+        {true, "99", 1},
+        {true, "48", 0},
+        {true, "100", 0},
+        {true, "abc", 0},
+        {true, "", 0},
+        {true, "0", 0},
+        {true, "-50", 0},
+        {true, "1000", 0},
+        {true, "+80", 0.81f},
+        {true, "80 ", 0.81f},
+        {true, " 90", 0.91f},
+        {true, "90.5", 0.91f},
+        {true, " \t\n+79px", 0.8f},
+        {true, "8O", 0},
+        {true, "+-80", 0},
+        {true, "- 80", 0},
+        {true, " x9", 0},
+        {true, "  ", 0},
+        {true, "99999999999", 0},
+        {true, "-2147483648", 0},
+        {false, "90", 0.9f},
+        {false, "50", 0.5f},
+        {false, "100", 1},
+        {false, "49", 0},
+        {false, "101", 0},
+        {false, " 100abc", 1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << (each.isBannerAtBottom ? "bottom, " : "top, ") << '"' << each.text << '"');
@@ -159,7 +185,7 @@ TEST_F(SceneChange, TheSqueezeTakesOnlyWhatABannerCanAsk) {
         const float expected = each.squeeze == 0 ? 1 : each.squeeze;
         EXPECT_FLOAT_EQ(scene->scaleY(), expected);
         EXPECT_FLOAT_EQ(Settings::shared().getFloat(Director::ScaleRatioKey), expected);
-        EXPECT_FLOAT_EQ(ScalePixels, each.squeeze == 0 ? 100 : std::stof(each.text) + 1);
+        EXPECT_FLOAT_EQ(ScalePixels, each.squeeze == 0 ? 100 : static_cast<float>(std::atoi(each.text)) + 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "GraphicsTest.h"
 #include "engine/graphics/Coverage.h"
 #include "engine/graphics/Label.h"
+#include "support/Pipe.h"
 
 namespace velkit {
 namespace {
@@ -63,6 +64,11 @@ TEST_F(LabelTest, IsEmptyWithoutItsFont) {
     redLabel("Hi");
     EXPECT_TRUE(inkBox().isEmpty());
     EXPECT_THAT(missing, testing::ElementsAre("font.ttf"));
+
+    const Pipe pipe(assets.pathOf("font.ttf"));
+    redLabel("Ho");
+    EXPECT_TRUE(inkBox().isEmpty());
+    EXPECT_FALSE(pipe.wasWaitedOn());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/graphics/ProgressBar.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/Assets.h"
+#include "support/Pipe.h"
 
 namespace velkit {
 namespace {
@@ -89,6 +90,44 @@ TEST_F(SmallFrame, ASmallFrameLoadsOnlyTheFirstSet) {
     Assets::usePictureScale(Assets::SharpScale);
     EXPECT_EQ(TextureCache::shared().get("tile.png")->scale(), Assets::SharpScale);
     EXPECT_EQ(TextureCache::shared().get("tile.png")->pixelSize(), (Size{40, 40}));
+}
+
+// The asset build's table, in units, gives the box of a picture whose file cannot tell it.
+TEST_F(PictureSetTest, APictureThatCannotBeReadKeepsTheSizeItWasBuiltWith) {
+    assets.write(std::string(Assets::PictureSizesFile),
+                 R"({"tile.png": [20, 20], "gone.png": [30, 10], "plain.png": [99, 99], "odd.png": "big",
+                     "flat.png": [0, 5], "huge.png": [9000, 5], "less.png": [-5, 5], "half.png": [2.5, 5],
+                     "wrap.png": [4294967297, 5], "pipe.png": [8, 6], "gigabyte.png": [7, 5]})");
+    assets.write(sharp("tile.png"), "");
+    for (const char* name : {"odd.png", "flat.png", "huge.png", "wrap.png", "less.png", "half.png"})
+        assets.write(name, "");
+    const Pipe pipe(assets.pathOf("pipe.png"));
+    const std::string whole = Assets::read("plain.png").value();
+    std::filesystem::resize_file(assets.write("gigabyte.png", whole), std::uintmax_t{1} << 30);
+
+    const auto tile = TextureCache::shared().get("tile.png");
+    EXPECT_EQ(tile->size(), (Size{20, 20}));
+    EXPECT_EQ(tile->pixelSize(), (Size{40, 40})) << "at the sharp set's scale";
+    EXPECT_FALSE(tile->isDrawable());
+    EXPECT_EQ(TextureCache::shared().get("gone.png")->size(), (Size{30, 10}));
+    EXPECT_EQ(put(Sprite::create("pipe.png"))->contentSize(), (Size{8, 6}));
+    EXPECT_FALSE(pipe.wasWaitedOn());
+    EXPECT_EQ(put(Sprite::create("gigabyte.png"))->contentSize(), (Size{7, 5}));
+    shoot();
+    EXPECT_EQ(TextureCache::shared().get("plain.png")->size(), (Size{10, 10})) << "a whole file tells its own size";
+    for (const char* name : {"odd.png", "flat.png", "huge.png", "wrap.png", "less.png", "half.png", "unknown.png"})
+        EXPECT_EQ(TextureCache::shared().get(name)->size(), Size{}) << name;
+    EXPECT_THAT(missing,
+                testing::UnorderedElementsAre("tile.png", "gone.png", "pipe.png", "gigabyte.png", "odd.png", "flat.png",
+                                              "huge.png", "wrap.png", "less.png", "half.png", "unknown.png"));
+}
+
+TEST_F(SmallFrame, ADamagedTableOfSizesLeavesThePicturesTheirOwn) {
+    assets.write(std::string(Assets::PictureSizesFile), R"({"tile.png": [20, )");
+    assets.write("gone.png", "");
+    EXPECT_EQ(Sprite::create("tile.png")->contentSize(), (Size{20, 20}));
+    EXPECT_EQ(Sprite::create("gone.png")->contentSize(), Size{});
+    EXPECT_THAT(missing, testing::ElementsAre(std::string(Assets::PictureSizesFile), "gone.png"));
 }
 
 TEST_F(PictureSetTest, AParticleHasTheSizeOfItsRecipeInEitherSet) {

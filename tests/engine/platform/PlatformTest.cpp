@@ -7,6 +7,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/Pipe.h"
 
 namespace velkit {
 namespace {
@@ -45,6 +46,30 @@ TEST(Assets, ReadsWholeFilesAndNothingElse) {
     EXPECT_EQ(Assets::read("folder"), std::nullopt);
     EXPECT_FALSE(Assets::exists("folder"));
     Assets::setRoot(usualRoot);
+}
+
+TEST(Assets, ReadOnlyRegularFilesWithinTheirLimit) {
+    const TemporaryFolder folder;
+    const Pipe pipe(folder.pathOf("pipe.png"));
+    folder.write("five", "12345");
+    std::filesystem::resize_file(folder.write("huge.png", "\x89PNG"), std::uintmax_t{1} << 30);  // sparse
+
+    setDebugLog(true);
+    CaptureStderr();
+    EXPECT_EQ(Assets::read(folder.pathOf("pipe.png")), std::nullopt);
+    EXPECT_EQ(Assets::readStart(folder.pathOf("pipe.png"), 8, Assets::LargestPicture), std::nullopt);
+    EXPECT_FALSE(pipe.wasWaitedOn());
+    EXPECT_EQ(Assets::read(folder.pathOf("huge.png"), Assets::LargestPicture), std::nullopt);
+    EXPECT_EQ(Assets::readStart(folder.pathOf("huge.png"), 8, Assets::LargestPicture), std::nullopt);
+    const std::string log = GetCapturedStderr();
+    setDebugLog(false);
+    EXPECT_THAT(log, testing::HasSubstr("pipe.png: not a regular file"));
+    EXPECT_THAT(log, testing::HasSubstr("huge.png: 1073741824 bytes, more than the 8388608"));
+
+    EXPECT_EQ(Assets::read(folder.pathOf("five"), 5), "12345");
+    EXPECT_EQ(Assets::read(folder.pathOf("five"), 4), std::nullopt);
+    EXPECT_EQ(Assets::readStart(folder.pathOf("five"), 2, 5), "12");
+    EXPECT_EQ(Assets::readStart(folder.pathOf("five"), 9, 5), "12345");
 }
 
 TEST(Random, ParticlesDoNotAlterTheChoicesOfASeed) {

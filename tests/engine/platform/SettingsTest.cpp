@@ -4,6 +4,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/Pipe.h"
 
 namespace velkit {
 namespace {
@@ -40,6 +41,23 @@ TEST_F(SettingsTest, DamageMeansDefaults) {
         folder.write("settings.json", text);
         EXPECT_EQ(opened().getFloat("ratio", 1), 1) << text;
     }
+}
+
+// A pipe would never end, and a huge file is no file that the game wrote: neither is read.
+TEST_F(SettingsTest, AnythingButASmallRegularFileMeansDefaultsUnread) {
+    {
+        const Pipe pipe(folder.pathOf("settings.json"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(opened().getFloat("ratio", 1), 1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Damaged settings"));
+        EXPECT_FALSE(pipe.wasWaitedOn());
+    }
+    std::filesystem::remove(folder.pathOf("settings.json"));
+    const std::string text = R"({"ratio": 0.5})";
+    std::filesystem::resize_file(folder.write("settings.json", text), 1 << 30);
+    EXPECT_EQ(opened().getFloat("ratio", 1), 1);
+    folder.write("settings.json", text + std::string((64 << 10) - text.size(), ' '));
+    EXPECT_EQ(opened().getFloat("ratio", 1), 0.5f) << "the largest that is read";
 }
 
 TEST_F(SettingsTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {

@@ -7,6 +7,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using SheetTest = WorkshopTest;
 
+/// Built again whenever a picture's size changes.
+const std::string Sizes{velkit::Assets::PictureSizesFile};
+
 std::string picture(const std::string& name, const std::string& content = "<rect width='4' height='4'/>") {
     return "<g data-picture='" + name + "' data-box='0 0 4 4'>" + content + "</g>";
 }
@@ -20,7 +23,7 @@ TEST_F(SheetTest, CutsEachGroupByItsOwnBoxWhereverTheSheetPutsIt) {
           </g>
         </g>
         <g data-picture="twin.png" data-box="-10 -5 20 10" fill="blue"><use href="#can"/></g>)svg");
-    EXPECT_THAT(built(), ElementsAre("Oil can ", "twin.png"));
+    EXPECT_THAT(built(), ElementsAre("Oil can ", Sizes, "twin.png"));
 
     const Bitmap can = Bitmap::load(output("Oil can "));
     EXPECT_EQ(std::pair(can.width(), can.height()), std::pair(20, 10));
@@ -36,7 +39,7 @@ TEST_F(SheetTest, EachPictureHasASharpTwinWithTwiceThePixelsOfTheSameDrawing) {
           <rect width="2" height="2" fill="red"/><rect x="2" width="0.5" height="2" fill="blue"/>
         </g>
         <g data-picture="odd.png" data-box="0 0 4.5 3.4"><rect width="9" height="9" fill="red"/></g>)svg");
-    EXPECT_THAT(built(), ElementsAre("half.png", "odd.png"));
+    EXPECT_THAT(built(), ElementsAre("half.png", "odd.png", Sizes));
 
     const Bitmap first = Bitmap::load(output("half.png")), sharp = Bitmap::load(output(sharpTwin("half.png")));
     EXPECT_EQ(std::pair(sharp.width(), sharp.height()), std::pair(8, 4));
@@ -47,11 +50,12 @@ TEST_F(SheetTest, EachPictureHasASharpTwinWithTwiceThePixelsOfTheSameDrawing) {
 
     const Bitmap odd = Bitmap::load(output("odd.png")), oddTwin = Bitmap::load(output(sharpTwin("odd.png")));
     EXPECT_EQ(std::pair(oddTwin.width(), oddTwin.height()), std::pair(2 * odd.width(), 2 * odd.height()));
+    EXPECT_EQ(readFile(output(Sizes)), "{\"half.png\":[4,2],\"odd.png\":[5,3]}\n") << "in units, for both sets";
 
     remove(output(sharpTwin("odd.png")));
     EXPECT_THAT(built(), ElementsAre("odd.png")) << "a missing twin is made again";
     drawing("pictures/view.svg", "");
-    EXPECT_THAT(built(), IsEmpty());
+    EXPECT_THAT(built(), ElementsAre(Sizes));
     EXPECT_FALSE(exists(output(sharpTwin("half.png")))) << "a twin goes with its source";
     EXPECT_TRUE(exists(output(SharpFolder)));
 }
@@ -64,7 +68,7 @@ TEST_F(SheetTest, IncludesNestAndEachFileFindsItsOwnShapesFirst) {
     drawing("pictures/level/view.svg",
             R"(<xi:include href="../../house/shapes.svg"/><rect id="dot" x="2" width="2" height="4" fill="blue"/>)" +
                 picture("both.png", "<use href='#mark'/><use href='#dot'/>"));
-    EXPECT_THAT(built(), ElementsAre("both.png"));
+    EXPECT_THAT(built(), ElementsAre("both.png", Sizes));
 
     const Bitmap both = Bitmap::load(output("both.png"));
     EXPECT_EQ(both.pixel(0, 0), RedPixel);
@@ -100,7 +104,7 @@ TEST_F(SheetTest, RebuildsOnlyWhatAChangeReaches) {
     drawing("house/shapes.svg", "<rect id='dot' width='4' height='4' fill='red'/>");
     const std::string user = "<xi:include href='../house/shapes.svg'/>" + picture("user.png", "<use href='#dot'/>");
     drawing("pictures/view.svg", user + picture("other.png"));
-    EXPECT_THAT(built(), ElementsAre("other.png", "user.png"));
+    EXPECT_THAT(built(), ElementsAre("other.png", Sizes, "user.png"));
     EXPECT_THAT(built(), IsEmpty());
 
     drawing("house/shapes.svg", "<rect id='dot' width='4' height='4' fill='blue'/>");
@@ -109,7 +113,7 @@ TEST_F(SheetTest, RebuildsOnlyWhatAChangeReaches) {
 
     drawing("pictures/view.svg",
             user + "<g data-picture='other.png' data-box='0 0 8 4'><rect width='4' height='4'/></g>");
-    EXPECT_THAT(built(), ElementsAre("other.png"));
+    EXPECT_THAT(built(), ElementsAre("other.png", Sizes));
 
     remove(output("user.png"));
     EXPECT_THAT(built(), ElementsAre("user.png"));
@@ -130,7 +134,7 @@ TEST_F(SheetTest, RemovesOnlyItsOwnOutputsAndOnlyWhenTheirSourceIsGone) {
     EXPECT_TRUE(exists(output("dropped.png")));
 
     drawing("pictures/view.svg", picture("kept.png"));
-    EXPECT_THAT(built(), IsEmpty());
+    EXPECT_THAT(built(), ElementsAre(Sizes));
     EXPECT_FALSE(exists(output("dropped.png")));
     EXPECT_TRUE(exists(output("kept.png")) && exists(output("stranger")));
 }

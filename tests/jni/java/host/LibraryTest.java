@@ -90,13 +90,14 @@ public class LibraryTest {
         check(Probe.pixel(WIDTH / 2, HEIGHT * 8 / 100) == BLACK, "no room for the banner");
         check(Probe.pixel(WIDTH / 2, HEIGHT * 10 / 100) != BLACK, "too much room for the banner");
 
-        // Only a whole number that leaves the game between half the height and all of it is taken.
+        // Only a text that starts with a whole number that leaves the game between half the height and all of it is
+        // taken, and the number is read as atoi reads it.
         record Case(String text, float ratio) {}
         for (Case each : new Case[] {new Case("70", 0.71f), new Case("abc", 0.71f), new Case("", 0.71f),
                                      new Case("0", 0.71f), new Case("-50", 0.71f), new Case("1000", 0.71f),
-                                     new Case(" \t+79.9px", 0.71f), new Case(null, 0.71f),
+                                     new Case(" x9", 0.71f), new Case(null, 0.71f),
                                      new Case("2147483648", 0.71f), new Case("48", 0.71f), new Case("49", 0.5f),
-                                     new Case("+79", 0.8f), new Case("99", 1)}) {
+                                     new Case("+79", 0.8f), new Case(" \t+78.9px", 0.79f), new Case("99", 1)}) {
             AndroidJNI.ScaleMyView(each.text());
             play(0.6);
             checkRatio(each.ratio(), each.text());
