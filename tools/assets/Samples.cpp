@@ -80,14 +80,19 @@ void lowPass(std::vector<double>& sound, double hertz, double q) {
 /// How closely the block matches itself at the best lag from `shortest` to `longest` samples, from 0 to 1.
 double likenessOfBlock(std::span<const float> stretch, std::size_t size, std::size_t shortest, std::size_t longest) {
     const double mean = std::reduce(stretch.begin(), stretch.end(), 0.0) / stretch.size();
-    std::vector<double> block(stretch.begin(), stretch.end());
-    for (double& sample : block) sample -= mean;
-    const std::span<const double> head(block.data(), size);
+    std::vector<double> samples(stretch.begin(), stretch.end());
+    for (double& sample : samples) sample -= mean;
+    const std::span<const double> head(samples.data(), size);
+    const double headEnergy = product(head, head);
+
+    // The energy of the block a lag on is carried along from one lag to the next.
+    const std::span<const double> before(samples.data() + shortest - 1, size);
+    double laterEnergy = product(before, before);
     double best = 0;
     for (std::size_t lag = shortest; lag <= longest; ++lag) {
-        const std::span<const double> later(block.data() + lag, size);
-        const double energy = std::sqrt(product(head, head) * product(later, later));
-        if (energy > 0) best = std::max(best, product(head, later) / energy);
+        laterEnergy += std::pow(samples[lag + size - 1], 2) - std::pow(samples[lag - 1], 2);
+        const double energy = std::sqrt(headEnergy * laterEnergy);
+        if (energy > 0) best = std::max(best, product(head, std::span(samples.data() + lag, size)) / energy);
     }
     return best;
 }
