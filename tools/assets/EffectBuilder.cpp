@@ -1,6 +1,13 @@
 #include "tools/assets/EffectBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string_view>
 
 #include "tools/assets/Files.h"
 #include "tools/assets/Studio.h"
@@ -13,6 +20,55 @@ using nlohmann::json;
 /// Effects are heard together with a voice, whose peaks come on top of theirs.
 constexpr double Ceiling = -11;
 constexpr int DeepestPart = 8;
+
+/// Under this no small speaker plays anything, yet it takes up headroom: a thump or a slow swell.
+constexpr const char* HighPass = "highpass 30";
+constexpr int RumbleHertz = 40;
+/// A mix that is offset by more than this share of its level was not meant so, and the high-pass would only turn
+/// the offset into a thump at each end.
+constexpr double MostOffset = 0.03;
+
+struct Pitch {
+    double lowest, highest;
+};
+
+/// The pitch that a synth asks for with its first tone, if that is a waveform and its frequencies are in hertz.
+std::optional<Pitch> pitchAskedBy(const std::string& tone) {
+    static const std::set<std::string> waveforms{"sine", "square", "triangle", "sawtooth", "trapezium", "exp"};
+    std::istringstream words(tone);
+    std::string length, waveform, frequencies;
+    words >> length >> waveform >> frequencies;
+    if (!waveforms.contains(waveform)) return {};
+    // SoX's own choice where none is given.
+    if (frequencies.empty() || frequencies == "synth") return Pitch{440, 440};
+
+    char* end = nullptr;
+    const double from = std::strtod(frequencies.c_str(), &end);
+    double to = from;
+    // A sweep: linear, square or exponential.
+    if (*end != '\0' && std::string_view(":+/-").find(*end) != std::string_view::npos) to = std::strtod(end + 1, &end);
+    if (*end != '\0' || !(from > 0) || !(to > 0)) return {};
+    return Pitch{std::min(from, to), std::max(from, to)};
+}
+
+std::string percent(double share) { return std::to_string(std::lround(100 * share)) + " %"; }
+
+/// SoX makes some waveforms wrongly (a falling exponential sweep of any but a sine comes out as a constant), so a
+/// tone is checked as it comes.
+Samples synthesise(const Studio& studio, const std::string& tone) {
+    Samples sound = studio.synthesise(tone);
+    const std::optional<Pitch> pitch = pitchAskedBy(tone);
+    if (pitch && !hasTone(sound, pitch->lowest, pitch->highest)) fail("the synth " + inQuotes(tone) + " gives no tone");
+    return sound;
+}
+
+/// Refuses a mix whose energy lies where the high-pass takes it away.
+void checkDepth(const Samples& sound) {
+    if (const double offset = offsetOf(sound); offset > MostOffset)
+        fail("the mix is offset by " + percent(offset) + " of its level");
+    if (const double share = shareUnder(sound, RumbleHertz); share > 0.5)
+        fail(percent(share) + " of the mix lies under " + std::to_string(RumbleHertz) + " Hz");
+}
 
 /// A few notes as a whole score, in which a plain note lasts 0.1 s.
 std::string scoreOf(const std::string& instrument, const std::string& notes) {
@@ -43,7 +99,7 @@ Samples mix(const Studio& studio, const json& layers) {
     for (const json& layer : layers) {
         Samples sound = layer.contains("use")     ? mix(studio, layer["use"])
                         : layer.contains("score") ? studio.play(layer["score"])
-                                                  : studio.synthesise(layer["synth"]);
+                                                  : synthesise(studio, layer["synth"]);
         sound = studio.process(std::move(sound), layer.value("sox", ""));
         setPeak(sound, layer.value("db", 0.0));
         // A single number iterates like a list of one.
@@ -61,6 +117,8 @@ Job planSound(const json& recipe, const json& book, const Path& folder) {
     const json source{layers, level, seconds, isLoop};
     return soundJob(recipe.at("file"), source.dump(), [=](const Studio& studio, const Path& file) {
         Samples sound = mix(studio, layers);
+        checkDepth(sound);
+        sound = studio.process(std::move(sound), HighPass);
         isLoop ? closeLoop(sound, seconds) : endWithin(sound, seconds);
         setLoudness(sound, level, Ceiling);
         isLoop ? studio.saveGapless(sound, file) : studio.saveMp3(sound, file);

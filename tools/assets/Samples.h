@@ -34,4 +34,14 @@ void endWithin(Samples& sound, double seconds);
 /// Cuts the sound to `seconds` and blends what followed into its start, so that it repeats without a seam.
 void closeLoop(Samples& sound, double seconds);
 
+/// The sound's mean as a share of its level (RMS). Throws if it is silent.
+double offsetOf(const Samples& sound);
+
+/// The share of the sound's energy under `hertz`, as a fourth-order low-pass lets it through. Throws if it is silent.
+double shareUnder(const Samples& sound, double hertz);
+
+/// Whether the sound repeats itself after a period (or a few, as two tones together do) of a frequency from `lowest` to
+/// `highest` hertz through most of its length, as a tone does and a constant, a knock or noise does not.
+bool hasTone(const Samples& sound, double lowest, double highest);
+
 }  // namespace workshop

@@ -16,7 +16,7 @@ namespace workshop {
 namespace {
 
 /// Part of every sound's fingerprint: raise it when the builders would make the same source sound different.
-constexpr const char* SoundVersion = "sound 1\n";
+constexpr const char* SoundVersion = "sound 2\n";
 
 const std::string Rate = std::to_string(SampleRate);
 const std::string RawFormat = "-t f32 -c 1 -r " + Rate;
