@@ -37,15 +37,19 @@ std::string waveFile(double seconds, char level = '\x10', std::uint32_t rate = 4
            word(16 << 16 | 4) + "data" + word(size) + std::string(size, level);
 }
 
+std::string repeated(int count, const std::string& bytes) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += bytes;
+    return all;
+}
+
 /// Silent frames of MPEG 2.5 layer III, mono at 8 kHz: at 8 kbit/s a frame of 72 bytes plays 72 ms, and decodes to
 /// 384 times its size at the mixer's rate. The bit rate index goes from 1 (8 kbit/s) to 14 (160 kbit/s).
 std::string mp3Frames(int count, unsigned bitRateIndex = 1) {
     constexpr unsigned KilobitsOf[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
     std::string frame(72 * KilobitsOf[bitRateIndex] / 8, '\0');
     frame.replace(0, 4, {'\xff', '\xe3', static_cast<char>(bitRateIndex << 4 | 2 << 2), '\xc0'});
-    std::string frames;
-    for (int i = 0; i < count; ++i) frames += frame;
-    return frames;
+    return repeated(count, frame);
 }
 
 /// The most memory that the process has held so far, in MiB.
@@ -151,16 +155,21 @@ TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixe
 TEST_F(AudioTest, AFileThatClaimsOrDecodesToFarMoreThanItHoldsIsRefusedBeforeItIsDecoded) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     std::string claimsFourGigabytes = waveFile(1700.0 / BytesPerSecond);
+    std::string claimsTenMegabytes = claimsFourGigabytes;
     claimsFourGigabytes.replace(40, 4, word(0xFFFFFF00));  // the data chunk's size, which the decoder would allocate
+    claimsTenMegabytes.replace(40, 4, word(10 << 20));     // which would play for 59 s
     const struct {
         const char* name;
         std::string content;
     } cases[] = {
         {"a WAV of 1.7 KB whose samples claim 4 GB", claimsFourGigabytes},
+        {"a WAV of 1.7 KB whose samples claim 10 MB", claimsTenMegabytes},
         {"a WAV of 4 KB at 1 Hz, 1000 s", waveFile(1000, '\x10', 1)},
-        {"an MP3 of 0.57 MiB at 8 kbit/s, 597 s", mp3Frames(8300)},
-        {"the same, after a first frame at 160 kbit/s", mp3Frames(1, 14) + mp3Frames(8000)},
-        {"an MP3 with a frame of layer II", mp3Frames(10) + "\xff\xe5\x18\xc0" + mp3Frames(10)},
+        {"an MP3 of 0.57 MiB at 8 kbps, 597 s", mp3Frames(8300)},
+        {"the same, after a first frame at 160 kbps", mp3Frames(1, 14) + mp3Frames(8000)},
+        // Layer II plays 1152 samples in a frame of 144 bytes at the same rate.
+        {"an MP3 of layer III, then layer II",
+         mp3Frames(1) + repeated(4000, "\xff\xe5\x18\xc0" + std::string(140, '\0'))},
     };
     const auto mixer = MixerBackend::open();
     ASSERT_NE(mixer, nullptr);
@@ -186,15 +195,17 @@ TEST_F(AudioTest, ANamedPipeWhereASoundShouldBeIsRefusedWithoutWaitingForIt) {
     ASSERT_EQ(mkfifo(effect.c_str(), 0600), 0);
     for (const bool isAudible : {false, true}) {
         audio.reset(isAudible ? MixerBackend::open() : nullptr);
-        std::promise<bool> played;
+        std::promise<void> played;
         std::thread player([&] {
             audio.playMusic(pipe);
-            played.set_value(audio.playEffect(effect) != 0);
+            audio.playEffect(effect);
+            played.set_value();
         });
-        const bool isOver = played.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-        EXPECT_TRUE(isOver) << "waited for a writer, audible: " << isAudible;
-        for (const std::string& fifo : {pipe, effect}) {
-            if (!isOver) close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets a reader that waits go on
+        const std::future<void> isOver = played.get_future();
+        EXPECT_EQ(isOver.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "audible: " << isAudible;
+        while (isOver.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            // A writer lets a reader that waits for one go on.
+            for (const std::string& fifo : {pipe, effect}) close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
         }
         player.join();
     }
