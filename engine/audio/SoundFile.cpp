@@ -210,9 +210,9 @@ std::optional<std::string> readRegular(const std::string& path, const char*& fau
     return fault ? std::nullopt : std::optional(std::move(bytes));
 }
 
-Verdict known(bool isFit) {
+Verdict fit() {
     std::promise<bool> verdict;
-    verdict.set_value(isFit);
+    verdict.set_value(true);
     return verdict.get_future().share();
 }
 
@@ -238,20 +238,20 @@ struct MusicStream::Held {
         if (memory) SDL_RWclose(memory);
     }
 
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     SDL_RWops* memory = nullptr;
     Mix_Music* music = nullptr;
-    Verdict verdict;
+    Verdict verdict = fit();
     // The waiter starts the music once the verdict comes, unless the stream has been let go of meanwhile.
     std::mutex mutex;
     bool isCancelled = false;
     std::thread waiter;
 };
 
-MusicStream::MusicStream(std::string bytes, SoundFormat format, Verdict verdict) : held_(std::make_unique<Held>()) {
+MusicStream::MusicStream(std::shared_ptr<const std::string> bytes, SoundFormat format)
+    : held_(std::make_unique<Held>()) {
     held_->bytes = std::move(bytes);
-    held_->verdict = std::move(verdict);
-    held_->memory = SDL_RWFromConstMem(held_->bytes.data(), static_cast<int>(held_->bytes.size()));
+    held_->memory = SDL_RWFromConstMem(held_->bytes->data(), static_cast<int>(held_->bytes->size()));
     // The stream stays ours, so that it is closed whether or not the library takes it.
     if (held_->memory) held_->music = Mix_LoadMUSType_RW(held_->memory, musicType(format), SDL_FALSE);
 }
@@ -286,23 +286,24 @@ std::shared_ptr<Mix_Chunk> SoundFiles::decode(const std::string& path) {
 MusicStream SoundFiles::stream(const std::string& path) {
     std::optional<Read> file = read(path);
     if (!file) return {};
-    const auto judging = judging_.find(path);
-    const bool isJudged = streamable_.contains(path) || judging != judging_.end();
-    // The worker has a copy of its own, which it lets go of once it has judged it.
-    std::string whole = isJudged ? std::string() : file->bytes;
-    MusicStream music(std::move(file->bytes), file->format, judging != judging_.end() ? judging->second : known(true));
+    // Shared with the worker, which reads it as the stream does, and may still judge it once the stream is gone.
+    const auto bytes = std::make_shared<const std::string>(std::move(file->bytes));
+    MusicStream music(bytes, file->format);
     if (!music) {
         refuse(path, "cannot be streamed");
         return {};
     }
-    if (isJudged) return music;
-    const Verdict verdict = std::async(std::launch::async, [path, whole = std::move(whole)] {
-                                const char* fault = nullptr;
-                                samplesOf(whole, fault);
-                                if (fault) logError("The music %s is refused: %s", path.c_str(), fault);
-                                return fault == nullptr;
-                            }).share();
-    judging_[path] = music.held_->verdict = verdict;
+    if (streamable_.contains(path)) return music;
+    const auto [judging, isNew] = judging_.try_emplace(path);
+    if (isNew) {
+        judging->second = std::async(std::launch::async, [path, bytes] {
+                              const char* fault = nullptr;
+                              samplesOf(*bytes, fault);
+                              if (fault) logError("The music %s is refused: %s", path.c_str(), fault);
+                              return fault == nullptr;
+                          }).share();
+    }
+    music.held_->verdict = judging->second;
     return music;
 }
 

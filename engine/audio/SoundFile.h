@@ -26,25 +26,27 @@ std::optional<SoundFormat> soundFormatOf(std::string_view bytes);
 /// Whether a whole sound was judged fit to play.
 using Verdict = std::shared_future<bool>;
 
-/// Music streamed from a file held in memory; it frees the file with the stream.
+/// Music streamed from a file held in memory; it frees the file with the stream. While its verdict is still to come, a
+/// thread of its own waits to start it, which the stream stops and joins as it goes.
 class MusicStream {
 public:
     MusicStream();
-    MusicStream(std::string bytes, SoundFormat format, Verdict verdict);
+    /// Fit to play unless `SoundFiles` gives it a verdict to wait for.
+    MusicStream(std::shared_ptr<const std::string> bytes, SoundFormat format);
     ~MusicStream();
     MusicStream(MusicStream&&) noexcept;
     MusicStream& operator=(MusicStream&&) noexcept;
 
     Mix_Music* get() const;
     explicit operator bool() const { return get() != nullptr; }
-    /// Ready once the worker has judged the sound whole.
+    /// Ready once the worker has judged the sound whole. Only for a stream that opened.
     const Verdict& verdict() const;
     /// Loops the music as soon as it is judged fit, silent until then. False if it is known to be unfit, or the mixer
     /// cannot play it.
     bool loop();
 
 private:
-    friend class SoundFiles;  // which gives it the verdict once it is known to open
+    friend class SoundFiles;  // which gives it its verdict
     struct Held;
     std::unique_ptr<Held> held_;
 };
