@@ -112,8 +112,6 @@ TEST(ReplayTool, TheStemsHearEachLineWellOverTheRest) {
     EXPECT_GT(margins::loudnessOf(*std::ranges::min_element(rest.begin() + 10, rest.end())), -45);
 }
 
-using ToddlerTest = GameTest;
-
 TEST(Margins, RefuseAWaveFileWhoseChunksDoNotFitIt) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     const std::string header = "RIFF" + word(1000) + "WAVE";
@@ -136,6 +134,8 @@ TEST(Margins, RefuseAWaveFileWhoseChunksDoNotFitIt) {
     const std::string whole = header + form + "data" + word(4800 * 4) + std::string(4800 * 4, '\0');
     EXPECT_EQ(margins::blockPowers(folder.write("whole", whole)).size(), 1u);
 }
+
+using ToddlerTest = GameTest;
 
 TEST_F(ToddlerTest, LeavesThePanelAloneAndStopsWhenItsButtonPulses) {
     int presses = 0;
