@@ -71,7 +71,7 @@ void MixerBackend::stopEffect(EffectId id, std::int64_t fadeFrames) {
 bool MixerBackend::startMusic(const std::string& path) {
     startLimiting();
     music_ = files_.stream(path);
-    return music_ && Mix_PlayMusic(music_.get(), LoopForever) == 0;
+    return music_.loop();
 }
 
 void MixerBackend::setVolumes(float effects, float music) {

@@ -33,7 +33,11 @@ void SilentBackend::stopEffect(EffectId id, std::int64_t fadeFrames) {
 }
 
 bool SilentBackend::startMusic(const std::string& path) {
-    if (millisecondsOf(path) <= 0) return false;
+    if (!device_) device_.emplace("dummy");
+    // Judged on a worker, as the mixer does; a twin that keeps its calls waits for the verdict, so that the same
+    // calls always give the same record.
+    const MusicStream music = files_.stream(path);
+    if (!music || (keepsCalls_ && !music.verdict().get())) return false;
     keep({.kind = Call::Music, .at = now(), .path = path});
     return true;
 }

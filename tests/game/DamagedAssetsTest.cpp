@@ -1,5 +1,8 @@
 // The game with every one of its asset files damaged.
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -8,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerBackend.h"
@@ -231,6 +235,37 @@ TEST_F(GameTest, EveryBuiltAssetPassesTheDecoders) {
     }
     EXPECT_GT(pictures, 700);
     EXPECT_GT(decoded, 300);
+}
+
+TEST_F(GameTest, ANamedPipeWhereTheMusicShouldBeDoesNotHoldTheLaunch) {
+    namespace fs = std::filesystem;
+    const std::string wholeAssets = velkit::Assets::root();
+    const velkit::TemporaryFolder folder;
+    for (const auto& file : fs::directory_iterator(wholeAssets)) {
+        if (file.path().filename() != "MUSIC.mp3")
+            fs::create_symlink(file.path(), folder.pathOf(file.path().filename()));
+    }
+    const std::string pipe = folder.pathOf("MUSIC.mp3");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    std::atomic<bool> isLaunched = false, hadToWrite = false;
+    std::thread watchdog([&] {
+        for (int wait = 0; wait < 1000 && !isLaunched; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (; !isLaunched; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+            hadToWrite = true;  // a writer lets a reader that waits for one go on
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+    });
+    game.reset();
+    velkit::Assets::setRoot(folder.path());
+    relaunch({});
+    isLaunched = true;
+    watchdog.join();
+    EXPECT_FALSE(hadToWrite);
+    EXPECT_THAT(game->details("missing"), Contains(testing::HasSubstr("MUSIC.mp3")));
+    EXPECT_TRUE(game->until(10, "scene HelloWorld"));
+    velkit::Assets::setRoot(wholeAssets);
 }
 
 TEST_F(GameTest, ADataFolderThatCannotBeWrittenIsLoggedAndPlayGoesOn) {

@@ -60,14 +60,15 @@ std::vector<double> blockPowers(const std::string& wavFile) {
         throw std::runtime_error(wavFile + ": not a WAV file");
     std::size_t data = 0, size = 0;
     bool isForm = false;
-    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + ((wordAt(bytes, at + 4) + 1) & ~1u)) {
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + size + (size & 1)) {
         const std::string id = bytes.substr(at, 4);
-        if (id == "fmt ") {
+        size = wordAt(bytes, at + 4);
+        if (size > bytes.size() - at - 8) throw std::runtime_error(wavFile + ": a chunk runs past the end of the file");
+        if (id == "fmt " && size >= 16) {
             const std::uint32_t kind = wordAt(bytes, at + 8);  // format and channels
             isForm = kind == (2u << 16 | 1) && wordAt(bytes, at + 12) == Rate && (wordAt(bytes, at + 20) >> 16) == 16;
         } else if (id == "data") {
             data = at + 8;
-            size = std::min<std::size_t>(wordAt(bytes, at + 4), bytes.size() - data);
             break;
         }
     }
@@ -133,7 +134,8 @@ void measure(std::vector<Line>& lines, const std::vector<double>& voices, const 
             ++spoken;
         }
         line.isMeasured = spoken > 0;
-        if (line.isMeasured) line.margin = others > 0 ? std::min(NoRest, loudnessOf(line_) - loudnessOf(others)) : NoRest;
+        if (line.isMeasured)
+            line.margin = others > 0 ? std::min(NoRest, loudnessOf(line_) - loudnessOf(others)) : NoRest;
     }
 }
 
@@ -148,8 +150,7 @@ Summary summarize(const std::vector<Line>& lines) {
     if (!margins.empty()) {
         std::ranges::sort(margins);
         const std::size_t middle = margins.size() / 2;
-        summary.medianMargin =
-            margins.size() % 2 ? margins[middle] : (margins[middle - 1] + margins[middle]) / 2;
+        summary.medianMargin = margins.size() % 2 ? margins[middle] : (margins[middle - 1] + margins[middle]) / 2;
         summary.shareOver10 =
             static_cast<double>(std::ranges::count_if(margins, [](double m) { return m >= 10; })) / margins.size();
         summary.under6 = std::ranges::count_if(margins, [](double m) { return m < 6; });

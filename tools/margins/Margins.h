@@ -13,7 +13,7 @@ namespace margins {
 constexpr double BlockSeconds = 0.1;
 
 /// K-weighted power (mean square, both channels summed) of each 100 ms block of a 48 kHz 16-bit stereo WAV file.
-/// Throws std::runtime_error if it is not one.
+/// Throws std::runtime_error if it is not one, or if a chunk claims more than the file holds.
 std::vector<double> blockPowers(const std::string& wavFile);
 
 /// LUFS of a K-weighted power.
@@ -22,8 +22,8 @@ double loudnessOf(double power);
 struct Line {
     std::string file;
     double start = 0;
-    double end = 0;       ///< when it ends or is stopped
-    double margin = 0;    ///< LU over the rest
+    double end = 0;           ///< when it ends or is stopped
+    double margin = 0;        ///< LU over the rest
     bool isMeasured = false;  ///< false if it never spoke in a whole block
 };
 
@@ -42,7 +42,7 @@ struct Summary {
     int lines = 0;
     int measured = 0;
     double medianMargin = 0;
-    double shareOver10 = 0;   ///< of the measured lines, 0 to 1
+    double shareOver10 = 0;  ///< of the measured lines, 0 to 1
     int under6 = 0;
     double overlapSeconds = 0;  ///< in which two lines or more speak at once
     int overlaps = 0;

@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -34,6 +39,28 @@ std::string waveFile(double seconds, char level = '\x10', std::uint32_t rate = 4
         samples += {level, level, right.value_or(level), right.value_or(level)};
     return "RIFF" + word(36 + 4 * frames) + "WAVEfmt " + word(16) + word(2 << 16 | 1) + word(rate) + word(rate * 4) +
            word(16 << 16 | 4) + "data" + word(4 * frames) + samples;
+}
+
+std::string repeated(int count, const std::string& bytes) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += bytes;
+    return all;
+}
+
+/// Silent frames of MPEG 2.5 layer III, mono at 8 kHz: at 8 kbit/s a frame of 72 bytes plays 72 ms, and decodes to
+/// 384 times its size at the mixer's rate. The bit rate index goes from 1 (8 kbit/s) to 14 (160 kbit/s).
+std::string mp3Frames(int count, unsigned bitRateIndex = 1) {
+    constexpr unsigned KilobitsOf[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    std::string frame(72 * KilobitsOf[bitRateIndex] / 8, '\0');
+    frame.replace(0, 4, {'\xff', '\xe3', static_cast<char>(bitRateIndex << 4 | 2 << 2), '\xc0'});
+    return repeated(count, frame);
+}
+
+/// The most memory that the process has held so far, in MiB.
+long peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 class AudioTest : public testing::Test {
@@ -129,6 +156,66 @@ TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixe
     }
 }
 
+TEST_F(AudioTest, AFileThatClaimsOrDecodesToFarMoreThanItHoldsIsRefusedBeforeItIsDecoded) {
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    std::string claimsFourGigabytes = waveFile(1700.0 / BytesPerSecond);
+    std::string claimsTenMegabytes = claimsFourGigabytes;
+    claimsFourGigabytes.replace(40, 4, word(0xFFFFFF00));  // the data chunk's size, which the decoder would allocate
+    claimsTenMegabytes.replace(40, 4, word(10 << 20));     // which would play for 59 s
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"a WAV of 1.7 KB whose samples claim 4 GB", claimsFourGigabytes},
+        {"a WAV of 1.7 KB whose samples claim 10 MB", claimsTenMegabytes},
+        {"a WAV of 4 KB at 1 Hz, 1000 s", waveFile(1000, '\x10', 1)},
+        {"an MP3 of 0.57 MiB at 8 kbps, 597 s", mp3Frames(8300)},
+        {"the same, after a first frame at 160 kbps", mp3Frames(1, 14) + mp3Frames(8000)},
+        // Layer II plays 1152 samples in a frame of 144 bytes at the same rate.
+        {"an MP3 of layer III, then layer II",
+         mp3Frames(1) + repeated(4000, "\xff\xe5\x18\xc0" + std::string(140, '\0'))},
+    };
+    const auto mixer = MixerBackend::open();
+    ASSERT_NE(mixer, nullptr);
+    const long peak = peakMebibytes();
+    for (const auto& sound : cases) {
+        const std::string path = folder.write(sound.name + std::string(".mp3"), sound.content);
+        EXPECT_FALSE(mixer->startEffect(1, path, false, Part::Effect)) << sound.name;
+        EXPECT_FALSE(mixer->startMusic(path)) << sound.name;
+        EXPECT_EQ(audio.playEffect(path), 0u) << sound.name;
+        EXPECT_LT(peakMebibytes() - peak, 32) << sound.name;  // the 0.57 MiB would take 220 MiB, decoded
+    }
+    // Within the bound, the same frames play as long as they say.
+    const std::string within = folder.write("within.mp3", mp3Frames(1000));
+    EXPECT_TRUE(mixer->startEffect(2, within, false, Part::Effect));
+    EXPECT_TRUE(audio.isPlaying(audio.playEffect(within)));
+    now = 71.9;
+    EXPECT_TRUE(audio.isPlaying(audio.playEffect(within)));
+}
+
+TEST_F(AudioTest, ANamedPipeWhereASoundShouldBeIsRefusedWithoutWaitingForIt) {
+    const std::string pipe = folder.pathOf("MUSIC.mp3"), effect = folder.pathOf("bang.mp3");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(effect.c_str(), 0600), 0);
+    for (const bool isAudible : {false, true}) {
+        audio.reset(isAudible ? MixerBackend::open() : nullptr);
+        std::promise<void> played;
+        std::thread player([&] {
+            audio.playMusic(pipe);
+            audio.playEffect(effect);
+            played.set_value();
+        });
+        const std::future<void> isOver = played.get_future();
+        EXPECT_EQ(isOver.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "audible: " << isAudible;
+        while (isOver.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            // A writer lets a reader that waits for one go on.
+            for (const std::string& fifo : {pipe, effect}) close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        player.join();
+    }
+    EXPECT_THAT(missing, ElementsAre(pipe, effect));
+}
+
 TEST_F(AudioTest, ADamagedFileIsReadOnceHoweverOftenItIsPlayedAndHoldsNoFileOpen) {
     audio.reset(MixerBackend::open());
     const std::string tap = folder.write("Tap button.mp3", std::string("\xff\xfb\x70\xc4\0\0\0", 7));
@@ -210,6 +297,36 @@ TEST_F(AudioTest, VolumesSilenceWhatPlaysAndWhatStartsLater) {
 
     audio.setMusicVolume(1);
     EXPECT_TRUE(isAnythingHeard());
+}
+
+TEST_F(AudioTest, MusicIsJudgedOnAWorkerAndOneTooLoudIsNeverHeardAndLoggedOnce) {
+    // Long enough that judging it whole takes far longer than opening it.
+    const std::string loud = folder.write("MUSIC.mp3", waveFile(100, '\x7f', 24000));
+    {
+        const MixerDevice device("dummy");
+        SoundFiles files;
+        const MusicStream music = files.stream(loud);
+        ASSERT_TRUE(music);
+        EXPECT_EQ(music.verdict().wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+        EXPECT_FALSE(music.verdict().get());
+        EXPECT_FALSE(files.stream(loud));  // remembered
+    }
+
+    audio.reset(MixerBackend::open());
+    testing::internal::CaptureStderr();
+    audio.playMusic(loud);
+    for (int buffer = 0; buffer < 40; ++buffer) EXPECT_FALSE(isAnythingHeard());  // the verdict comes meanwhile
+    audio.playMusic(loud);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("reaches full scale"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(missing, ElementsAre(loud));  // the second time it is known at once
+
+    // Fit music plays once it is judged so.
+    audio.playMusic(hum);
+    bool isHeard = false;
+    for (int buffer = 0; buffer < 40 && !isHeard; ++buffer) isHeard = isAnythingHeard();
+    EXPECT_TRUE(isHeard);
 }
 
 float decibels(float gain) { return 20 * std::log10(gain); }

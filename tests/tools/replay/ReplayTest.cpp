@@ -2,9 +2,8 @@
 #include <sstream>
 
 #include "engine/audio/Gains.h"
-#include "engine/platform/TemporaryFolder.h"
-
 #include "engine/platform/Assets.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Actions.h"
 #include "support/GameTest.h"
 #include "tools/margins/Margins.h"
@@ -111,6 +110,29 @@ TEST(ReplayTool, TheStemsHearEachLineWellOverTheRest) {
     }
     // What plays under the lines is there, lowered and not silenced.
     EXPECT_GT(margins::loudnessOf(*std::ranges::min_element(rest.begin() + 10, rest.end())), -45);
+}
+
+TEST(Margins, RefuseAWaveFileWhoseChunksDoNotFitIt) {
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string header = "RIFF" + word(1000) + "WAVE";
+    const std::string form = "fmt " + word(16) + word(2 << 16 | 1) + word(48000) + word(48000 * 4) + word(16 << 16 | 4);
+    const TemporaryFolder folder;
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        // Its size and the header's eight bytes add up to nothing in 32 bits: the next chunk would be this one.
+        {"endless", header + form + "LIST" + word(0xFFFFFFF8) + "data" + word(0)},
+        {"form at the end", header + "fmt " + word(16)},
+        {"samples past the end", header + form + "data" + word(4800 * 4) + std::string(4800, '\0')},
+    };
+    for (const auto& wave : cases) {
+        EXPECT_THAT([&] { margins::blockPowers(folder.write(wave.name, wave.content)); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("past the end")))
+            << wave.name;
+    }
+    const std::string whole = header + form + "data" + word(4800 * 4) + std::string(4800 * 4, '\0');
+    EXPECT_EQ(margins::blockPowers(folder.write("whole", whole)).size(), 1u);
 }
 
 using ToddlerTest = GameTest;
