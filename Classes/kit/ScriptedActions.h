@@ -4,14 +4,24 @@
 #include "engine/audio/Audio.h"
 #include "kit/Engine.h"
 
-/// Plays an effect once, to its end.
-inline EffectId playSound(const std::string& file) { return Audio::shared().playEffect(file); }
+/// The moves that the child has made in a scene's steps. Each one passes a step, and makes the spoken lines asked
+/// for before it late: a line that would have to wait for its turn is then dropped rather than said late.
+inline unsigned stepsPassed = 0;
+
+/// Whether it is still the step in which this is asked.
+inline Audio::Timeliness inThisStep() {
+    return [asked = stepsPassed] { return stepsPassed == asked; };
+}
+
+/// Plays an effect once, to its end. A spoken line belongs to the step in which it is played.
+inline EffectId playSound(const std::string& file) { return Audio::shared().playEffect(file, inThisStep()); }
 inline void stopSound(EffectId id) { Audio::shared().stopEffect(id); }
 
-/// Plays an effect for as long as the action lasts, and no longer.
+/// Plays an effect for as long as the action lasts, and no longer. A spoken line belongs to the step in which its
+/// action was made. If it has to wait for its turn, it is given its time from when it starts.
 class SoundAction : public Tween {
 public:
-    SoundAction(std::string file, float seconds) : Tween(seconds), file_(std::move(file)) {}
+    SoundAction(std::string file, float seconds) : Tween(seconds), file_(std::move(file)), isTimely_(inThisStep()) {}
 
     static std::unique_ptr<SoundAction> create(std::string file, float seconds) {
         return std::make_unique<SoundAction>(std::move(file), seconds);
@@ -21,13 +31,19 @@ public:
     EffectId getID() const { return id_; }
     std::unique_ptr<SoundAction> clone() const { return create(file_, duration()); }
 
-    void stop() override { stopSound(id_); }
+    void stop() override { hasRunItsTime_ ? Audio::shared().endEffect(id_) : stopSound(id_); }
 
 private:
-    void begin(Node&) override { id_ = playSound(file_); }
+    void begin(Node&) override {
+        hasRunItsTime_ = false;
+        id_ = Audio::shared().playEffect(file_, isTimely_);
+    }
+    void apply(Node&, float progress) override { hasRunItsTime_ = progress == 1; }
 
     std::string file_;
+    Audio::Timeliness isTimely_;
     EffectId id_ = 0;
+    bool hasRunItsTime_ = false;
 };
 
 /// Gives a sprite another picture when its duration has passed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void StepSceneController::Row::play(std::optional<int> newStep, const Script& script) const {
+    if (handler != Callback) ++stepsPassed;  // the child's own move, whatever the step number does
     if (newStep) *stepNumber = *newStep;
     if (script) script();
 }

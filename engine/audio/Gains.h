@@ -29,8 +29,6 @@ constexpr Frames DuckDown = framesIn(0.08);
 constexpr Frames DuckUp = framesIn(0.3);
 /// A stopped sound fades over this; no click.
 constexpr Frames StopFade = framesIn(0.02);
-/// A line that a newer one replaces fades over this: quick, but no half-said word cut at full level.
-constexpr Frames HandOverFade = framesIn(0.08);
 /// A volume that is set moves there in a straight line over this, so that switching sound off or on does not click;
 /// the music, whose volume changes only from one block to the next, takes four steps.
 constexpr Frames VolumeFade = framesIn(0.08);

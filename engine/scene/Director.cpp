@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Immortal.h"
@@ -118,6 +119,7 @@ void Director::tick() {
     switchScenes();
     input_.deliver();
     if (const Ref<Node> scene = running_) Scheduler::advance(scene, TickSeconds);
+    Audio::shared().tend();
     switchScenes();
 }
 

@@ -13,8 +13,8 @@ using testing::IsEmpty;
 constexpr double Patience = 3600;
 
 struct Toddler : GameTest, testing::WithParamInterface<int> {
-    /// Voice lines that were stopped on their own, rather than along with every other sound, by the child's touch or
-    /// by a newer line, which speaks in their place.
+    /// Voice lines that were stopped on their own, rather than along with every other sound or by the child's touch.
+    /// No line cuts another: it waits for its turn.
     std::vector<std::string> linesCutShort() const {
         std::set<std::string> spoken;
         const auto table = nlohmann::json::parse(std::ifstream(VOICE_LINES));
@@ -25,8 +25,7 @@ struct Toddler : GameTest, testing::WithParamInterface<int> {
             const auto explainsIt = [&](const replay::TraceLine& other) {
                 const bool isSilencedToo = other.event == "stop" && !spoken.contains(other.detail);
                 const bool isTouch = other.event == "sound" && other.detail == "Tap button.mp3";
-                const bool isReplaced = other.event == "sound" && spoken.contains(other.detail);
-                return other.seconds == line.seconds && (isSilencedToo || isTouch || isReplaced);
+                return other.seconds == line.seconds && (isSilencedToo || isTouch);
             };
             if (line.event == "stop" && spoken.contains(line.detail) &&
                 std::ranges::none_of(game->trace(), explainsIt)) {

@@ -168,7 +168,7 @@ int main(int count, char** arguments) {
     try {
         const std::set<std::string> voices = margins::readVoiceTable(options.table);
         Library library(options.assets);
-        const double stopTail = options.isPlain ? 0 : static_cast<double>(velkit::HandOverFade) / velkit::MixRate;
+        const double stopTail = options.isPlain ? 0 : static_cast<double>(velkit::StopFade) / velkit::MixRate;
         std::printf("%-28s %6s %8s %8s %8s %9s %9s\n", "run", "lines", "median", ">=10LU", "<6LU", "2voices_s",
                     "overlaps");
         std::vector<margins::Line> all;

@@ -138,7 +138,7 @@ void Phase7_View2_GarageView::addTyreSteps() {
 
 void Phase7_View2_GarageView::rollTyreIn() {
     const Part tyre = newTyre();
-    run(after(1, say("LET'S PUT THE NEW TYRE .mp3", 3)));  // once the mechanic has had his say
+    run(say("LET'S PUT THE NEW TYRE .mp3", 3));
     Set_Hand_Indication(NewTyre, at(tyre.hand), 2);
     NewTyre->setVisible(true);
     NewTyre->setPosition(at(tyre.home - tyre.entry));

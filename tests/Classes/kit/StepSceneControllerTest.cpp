@@ -82,4 +82,36 @@ TEST_F(GameTest, EachDropTestHasItsOwnReach) {
     }
 }
 
+/// The old air filter: a remark in two lines, and a tap on the filter that asks for the new one 2.2 s later.
+struct Filter : StepSceneController {
+    Filter() : StepSceneController(1) {
+        addStep({.step = 0,
+                 .handler = Began,
+                 .onHit = [this] { run(after(2.2f, say("LET'S PUT A NEW AIR FILTER .mp3", 2.2f))); },
+                 .nextStep = 1});
+    }
+
+    void remark() {
+        run(sequence(say("A AW THE AIR FILTER IS TOTALY CHOCKED .mp3", 3.5f), say("IT NEEDS TO BE CHANGED.mp3", 1.7f)));
+    }
+};
+
+TEST_F(GameTest, ALineThatWaitsForItsTurnIsHeardWholeAndTheRestOfAPassedStepGivesWay) {
+    const Ref<Filter> filter = openEmptyScene()->addChild(std::make_shared<Filter>());
+    filter->remark();
+    game->tap({500, 500});
+    game->wait(6);
+
+    const auto startOf = [&](const std::string& line) {
+        const auto found = std::ranges::find(game->trace(), "sound " + line,
+                                             [](const auto& each) { return each.event + ' ' + each.detail; });
+        return found == game->trace().end() ? NAN : found->seconds;
+    };
+    // The remark speaks for 2.66 s; the new filter, asked for at 2.3 s, waits for it and keeps its 2.2 s from then.
+    EXPECT_NEAR(startOf("LET'S PUT A NEW AIR FILTER .mp3") - startOf("A AW THE AIR FILTER IS TOTALY CHOCKED .mp3"),
+                2.67, 0.02);
+    EXPECT_EQ(traced("IT NEEDS TO BE CHANGED"), 0);
+    EXPECT_EQ(traced(" stop "), 0);
+}
+
 }  // namespace

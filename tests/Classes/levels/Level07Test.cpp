@@ -93,14 +93,14 @@ TEST_F(Level07Test, TheBarsFillTwoPoursArePraisedAndTheNewTyreMatchesTheOldOne) 
     for (const Ref<Sprite>& wheel : replay::spritesOf("phase7_garage_Car_wheel.png")) EXPECT_EQ(wheel->scaleX(), 1);
 }
 
-TEST_F(Level07Test, TheNarratorLetsTheMechanicFinishBeforeAskingForTheTyre) {
+TEST_F(Level07Test, TheNarratorAsksForTheTyreAsItsStepBegins) {
     openEngineBay();
     ASSERT_TRUE(game->toddler(1200));
     const auto startOf = [&](const char* line) {
         const auto found = std::ranges::find(game->trace(), line, &replay::TraceLine::detail);
         return found == game->trace().end() ? NAN : found->seconds;
     };
-    EXPECT_GT(startOf("LET'S PUT THE NEW TYRE .mp3") - startOf("7. eye up thinking.mp3"), 0.95);
+    EXPECT_NEAR(startOf("LET'S PUT THE NEW TYRE .mp3"), startOf("7. eye up thinking.mp3"), 0.05);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(Level08, AWheelTakenInMidPulseIsFittedAtItsTrueSize) {
     const auto wheel = sprite("phase8_garageview_wheel.png");
     ASSERT_TRUE(game->until(2, [&] { return wheel->scaleX() > 1.08f; }));
     game->drag(wheel->worldPosition(), {433, 140});
-    EXPECT_EQ(traced("sound 1 MORE"), 1);
+    EXPECT_TRUE(game->until(3, "sound 1 MORE"));  // once the line that speaks has ended
     EXPECT_EQ(wheel->scaleX(), 1);
 }
 

@@ -521,20 +521,18 @@ TEST_F(AudioTest, StackedLoudLoopsLeaveTheMixerUnderTheCeiling) {
     EXPECT_GT(peak, 0.99f * ceiling);  // held there, not silenced
 }
 
-TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
-    const std::string other = folder.write("OTHER LINE .mp3", waveFile(2));
+TEST_F(AudioTest, ASoundPlayedOnceReplacesItsOwnCopyButLoopsStack) {
     const std::string bang = folder.write("bang.mp3", waveFile(1));
-    audio.setVoices({line, other});
+    audio.setVoices({line});
     auto& twin = dynamic_cast<SilentBackend&>(audio.backend());
 
     struct Case {
         std::string first, second;
         bool isFirstReplaced;
-        Frames fade;
     } cases[] = {
-        {line, line, true, HandOverFade}, {line, other, true, HandOverFade},
-        {bang, bang, true, StopFade},     {hum, hum, false, 0},  // a loop, such as an ambience played as several copies
-        {line, bang, false, 0},
+        {bang, bang, true},
+        {hum, hum, false},  // a loop, such as an ambience played as several copies
+        {line, bang, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.first + " then " + test.second);
@@ -551,11 +549,114 @@ TEST_F(AudioTest, ALineReplacesItsOwnCopyAndAnyOtherLineButLoopsStack) {
         EXPECT_EQ(cut, test.isFirstReplaced ? std::vector{test.first} : std::vector<std::string>{});
         if (!test.isFirstReplaced) continue;
         // It fades out quickly rather than stopping at full level.
-        now = replacedAt + 0.5 * test.fade / MixRate;
+        now = replacedAt + 0.5 * StopFade / MixRate;
         EXPECT_NEAR(twin.gainOf(first), 0.5, 0.01);
-        now = replacedAt + static_cast<double>(test.fade) / MixRate;
+        now = replacedAt + static_cast<double>(StopFade) / MixRate;
         EXPECT_EQ(twin.gainOf(first), 0);
     }
+}
+
+/// Spoken lines taking turns, with the moment each one starts.
+struct HandOver : AudioTest {
+    HandOver() {
+        audio.setVoices({line, other, third, longLine, damaged});
+        audio.setListener([this](Audio::Event event, const std::string& file) {
+            (event == Audio::Event::Stop ? cut : started).push_back(file + " at " + std::to_string(now).substr(0, 4));
+        });
+    }
+
+    /// Lets the time pass as the game's ticks would.
+    void passTo(double seconds) {
+        for (; now < seconds - 1e-9; now = std::min(seconds, now + 1.0 / 60)) audio.tend();
+        audio.tend();
+    }
+
+    const std::string other = folder.write("OTHER LINE .mp3", waveFile(1));
+    const std::string third = folder.write("THIRD LINE .mp3", waveFile(1));
+    const std::string longLine = folder.write("LONG LINE .mp3", waveFile(3));
+    const std::string damaged = folder.write("DAMAGED LINE .mp3", "not a sound at all, whatever its name says");
+    std::vector<std::string> started;
+};
+
+TEST_F(HandOver, ALineThatComesWhileAnotherSpeaksWaitsForItAndANewerOneTakesItsPlace) {
+    audio.playEffect(line);
+    passTo(0.5);
+    const EffectId displaced = audio.playEffect(other);
+    EXPECT_NE(displaced, 0u);
+    EXPECT_FALSE(audio.isPlaying(displaced));
+    passTo(1);
+    const EffectId waiting = audio.playEffect(third);
+    audio.stopEffect(displaced);  // harmless: it waits no more
+    passTo(2.5);
+    EXPECT_TRUE(audio.isPlaying(waiting));
+
+    // Stopping the line that speaks gives the turn at once; stopping one that waits drops it, as does stopping all.
+    const EffectId next = audio.playEffect(line);
+    audio.stopEffect(waiting);
+    EXPECT_TRUE(audio.isPlaying(next));
+    audio.stopEffect(audio.playEffect(other));
+    passTo(3);
+    audio.playEffect(third);
+    audio.stopAllEffects();
+    passTo(6);
+
+    EXPECT_THAT(started, ElementsAre(line + " at 0.00", third + " at 2.00", line + " at 2.50"));
+    EXPECT_THAT(cut, ElementsAre(third + " at 2.50", line + " at 3.00"));
+}
+
+TEST_F(HandOver, ALineThatIsNoLongerTimelyIsDroppedRatherThanSaidLate) {
+    bool isTimely = true;
+    audio.playEffect(line);
+    EXPECT_EQ(audio.playEffect(other, [] { return false; }), 0u);
+    const EffectId waiting = audio.playEffect(third, [&] { return isTimely; });
+    isTimely = false;
+    passTo(3);
+    EXPECT_FALSE(audio.isPlaying(waiting));
+
+    // With nothing to wait for, it is not late.
+    audio.playEffect(other, [] { return false; });
+    EXPECT_THAT(started, ElementsAre(line + " at 0.00", other + " at 3.00"));
+}
+
+TEST_F(HandOver, ALineThatWaitedHasTheTimeItWasGivenFromWhenItStarts) {
+    audio.playEffect(line);
+    passTo(0.5);
+    const EffectId late = audio.playEffect(longLine);
+    passTo(3);  // given 2.5 s from 0.5; it started at 2
+    audio.endEffect(late);
+    passTo(4.4);
+    EXPECT_TRUE(audio.isPlaying(late));
+    passTo(4.5);
+    EXPECT_FALSE(audio.isPlaying(late));
+
+    // One that started when asked has its time from then; one that still waits when its time is up is dropped.
+    const EffectId onTime = audio.playEffect(longLine);
+    const EffectId waiting = audio.playEffect(line);
+    passTo(5);
+    audio.endEffect(waiting);
+    audio.endEffect(onTime);
+    passTo(8);
+
+    EXPECT_THAT(started, ElementsAre(line + " at 0.00", longLine + " at 2.00", longLine + " at 4.50"));
+    EXPECT_THAT(cut, ElementsAre(longLine + " at 4.50", longLine + " at 5.00"));
+}
+
+TEST_F(HandOver, ALineThatCannotPlayTakesNothing) {
+    for (const bool isAudible : {false, true}) {
+        SCOPED_TRACE(isAudible ? "mixer" : "twin");
+        audio.reset(isAudible ? MixerBackend::open() : nullptr);
+        EXPECT_EQ(audio.playEffect(damaged), 0u);
+        const EffectId speaking = audio.playEffect(line);
+        audio.playEffect(damaged);
+        EXPECT_TRUE(audio.isPlaying(speaking));
+
+        // Its turn comes, it fails, and the next line speaks at once.
+        audio.stopEffect(speaking);
+        EXPECT_TRUE(audio.isPlaying(audio.playEffect(other)));
+        audio.stopAllEffects();
+    }
+    EXPECT_THAT(missing, ElementsAre(damaged));
+    EXPECT_EQ(cut.size(), 4u);  // the two lines stopped in each round, and nothing else
 }
 
 TEST(Limiter, StackedSoundsNeverPassTheCeilingAndQuietOnesPassUntouched) {
