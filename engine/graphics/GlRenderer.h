@@ -26,6 +26,10 @@ public:
     int drawCalls() const override { return drawCalls_; }
     /// The pictures from files that have textures on the surface, whole or in part.
     int picturesHeld() const { return keeper_.picturesHeld(); }
+    /// Told of each picture that a frame draws before it is uploaded: one that was not made ready in time.
+    void setLateListener(std::function<void(const PictureKeeper::Late&)> listener) {
+        keeper_.setLateListener(std::move(listener));
+    }
     Size pixelsPerUnit() const override;
 
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override {

@@ -1,8 +1,11 @@
 #include "engine/graphics/PictureKeeper.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
+
+#include "engine/platform/Clock.h"
 
 namespace velkit {
 namespace {
@@ -18,14 +21,15 @@ constexpr std::size_t FramesAhead = 2;
 /// Whatever they are, pictures are decoded ahead only while those decoded and not yet uploaded hold no more than this
 /// many frames' worth, or none: uploading is slower than decoding, and the rest would only wait in memory.
 constexpr std::size_t FramesPending = 2;
-/// A large picture that has lain more than a screen away from the screen for this many frames is let go of, and made
+/// A large picture that has lain more than a screen away from the screen for this many seconds is let go of, and made
 /// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
-/// a hidden part of the scene are kept, as they may be shown at any moment.
-constexpr std::uint64_t FramesAway = 30;
-/// A large picture that has been neither drawn nor near the screen for this many frames is let go of, whoever holds it:
-/// the scene has done with it, as with a view that the story has moved on from or the pictures of an animation that has
-/// played. It is made ready again when it is drawn. An animation that loops in less time keeps all of its pictures.
-constexpr std::uint64_t FramesDoneWith = 300;
+/// a hidden part of the scene are kept, as they may be shown at any moment. The rules count time, not frames, so that a
+/// device that draws fewer frames a second holds nothing longer.
+constexpr std::int64_t MillisecondsAway = 500;
+/// A large picture that has been neither drawn nor near the screen for this many seconds is let go of, whoever holds
+/// it: the scene has done with it, as with a view that the story has moved on from or the pictures of an animation that
+/// has played. It is made ready again when it is drawn. An animation that loops in less time keeps all of its pictures.
+constexpr std::int64_t MillisecondsDoneWith = 5000;
 /// Smaller pictures than this share of a frame's pixels are never let go of: they cost little to keep.
 constexpr float SmallestShareLetGo = 0.125f;
 
@@ -70,6 +74,7 @@ int PictureKeeper::picturesHeld() const {
 
 void PictureKeeper::beginFrame(const Rect& screen) {
     ++frame_;
+    now_ = Clock::milliseconds();
     isLeaving_ = false;
     screen_ = screen;
 }
@@ -88,6 +93,7 @@ void PictureKeeper::makeReady(const std::shared_ptr<Texture>& texture, bool isSh
     if (Picture* picture = pictureOf(*texture)) {
         if (!isShownNext) return;
         picture->nearFrame = frame_;
+        picture->nearTime = now_;
         if (picture->hasBegun()) return;
         // Waiting for room, it is listed already.
         const auto listed = std::ranges::find_if(ahead_, [&](const Ahead& a) { return a.texture.lock() == texture; });
@@ -113,6 +119,7 @@ bool PictureKeeper::startAhead(const Ahead& ahead) {
     if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
     pendingBytes_ += ahead.bytes;
     picture.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
+    picture.askedFrame = frame_;
     return true;
 }
 
@@ -134,6 +141,7 @@ void PictureKeeper::noteListed(const Texture& texture) {
 void PictureKeeper::noteDrawn(const std::shared_ptr<Texture>& texture) {
     Picture& picture = *pictureOf(*texture);
     picture.nearFrame = frame_;
+    picture.nearTime = now_;
     // Only pictures from files are let go of: they can be decoded again.
     if (!std::exchange(picture.isDrawn, true) && !texture->name().empty()) shown_.push_back(texture);
 }
@@ -147,8 +155,8 @@ void PictureKeeper::letGo() {
         if (!picture) return true;
         if (picture->isKeptReady) return false;
         const Size size = texture->pixelSize();
-        const bool isAway = picture->farFrame == frame_ && frame_ - picture->nearFrame > FramesAway;
-        const bool isDoneWith = frame_ - picture->nearFrame > FramesDoneWith;
+        const bool isAway = picture->farFrame == frame_ && now_ - picture->nearTime > MillisecondsAway;
+        const bool isDoneWith = now_ - picture->nearTime > MillisecondsDoneWith;
         const bool isUnseen = isUnseenToGo && (isLeaving_ ? picture->shownFrame : picture->nearFrame) != frame_;
         if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
         texture->upload.reset();
@@ -158,18 +166,32 @@ void PictureKeeper::letGo() {
 
 void PictureKeeper::decodeNow(const std::vector<Texture*>& wanted) {
     // All are asked for before any is waited for, so that the workers decode beside this thread.
+    std::vector<Late> late;
     for (Texture* texture : wanted) {
         if (!pictureOf(*texture)) texture->upload = makePicture_();
+        const Picture& picture = *pictureOf(*texture);
+        if (!lateListener_ || texture->name().empty()) continue;
+        late.push_back({texture->name(), texture->pixelSize()});
+        if (picture.hasBegun()) late.back().framesAsked = frame_ - picture.askedFrame;
+        late.back().wasDecoded = picture.isReceived || (picture.decoding && DecodeQueue::isDone(picture.decoding));
+    }
+    for (Texture* texture : wanted) {
         Picture& picture = *pictureOf(*texture);
         if (!picture.hasBegun()) picture.decoding = decoder_->add(decodingOf(*texture));
     }
     for (auto texture = wanted.rbegin(); texture != wanted.rend(); ++texture) {
         if (const Picture* picture = pictureOf(**texture); picture->decoding) decoder_->hurry(picture->decoding);
     }
+    auto lateOne = late.begin();
     for (Texture* texture : wanted) {
         Picture& picture = *pictureOf(*texture);
+        const auto start = std::chrono::steady_clock::now();
         if (picture.decoding) picture.receive(DecodeQueue::take(picture.decoding));
+        if (!lateListener_ || texture->name().empty()) continue;
+        lateOne++->milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+    for (const Late& one : late) lateListener_(one);
 }
 
 void PictureKeeper::uploadAhead() {

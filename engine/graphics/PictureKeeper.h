@@ -13,12 +13,15 @@
 // if it is shown again). As a fade begins, the outgoing scene keeps only what it draws: what it hides, has faded out or
 // has only near the screen is let go of, and nothing more is made ready for it; what only it showed goes as the fade's
 // middle hides it, before the incoming scene's pictures are uploaded. Small pictures and those kept ready, such as the
-// fade's own, are never let go of.
+// fade's own, are never let go of. These rules count the clock's time (see Clock), not frames, so that a device that
+// draws 30 frames a second holds a picture no longer than one that draws 120.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/DecodeQueue.h"
@@ -53,8 +56,25 @@ public:
         /// The last frames in which it was drawn or lay within a screen of the screen, and in which it lay further
         /// away.
         std::uint64_t nearFrame = 0, farFrame = 0;
+        /// The time of the last of those frames that had it near, in the clock's milliseconds.
+        std::int64_t nearTime = 0;
         /// The last frame in which it was drawn or asked for as shown next.
         std::uint64_t shownFrame = 0;
+        /// The frame in which its decoding began.
+        std::uint64_t askedFrame = 0;
+    };
+
+    /// A picture that a frame draws before it is uploaded, so that the frame uploads it whole, and decodes it or waits
+    /// for a worker to unless that is done.
+    struct Late {
+        std::string name;
+        Size pixels;
+        /// How many frames before its decoding began; none if the frame began it.
+        std::optional<std::uint64_t> framesAsked;
+        /// Whether a worker had done it.
+        bool wasDecoded = false;
+        /// How long the frame waited for it to be decoded.
+        double milliseconds = 0;
     };
 
     /// `makePicture` gives a new record on the surface in use.
@@ -90,6 +110,8 @@ public:
     void decodeNow(const std::vector<Texture*>& wanted);
     /// Spends the frame's share on pictures that are decoded but not yet drawn, and begins to decode more.
     void uploadAhead();
+    /// Told of each picture that a frame draws late.
+    void setLateListener(std::function<void(const Late&)> listener) { lateListener_ = std::move(listener); }
 
 private:
     struct Ahead {
@@ -116,9 +138,12 @@ private:
     /// The pictures from files that have been drawn on the surface and are still uploaded.
     std::vector<std::weak_ptr<Texture>> shown_;
     std::uint64_t frame_ = 0;
+    /// The clock's time at this frame's beginning, in milliseconds.
+    std::int64_t now_ = 0;
     bool isLettingGoOfUnseen_ = false;
     /// Whether this frame's scene is leaving.
     bool isLeaving_ = false;
+    std::function<void(const Late&)> lateListener_;
 };
 
 }  // namespace velkit

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <numeric>
 
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/GlRenderer.h"
 #include "engine/platform/Parsing.h"
 #include "shell/Navigation.h"
 #include "tools/replay/Script.h"
@@ -16,8 +16,9 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: tinkerlot-bench [--frame WxH] [--every N] [LEVEL...]\n"
+    "usage: tinkerlot-bench [--frame WxH] [--every N] [--late] [LEVEL...]\n"
     "Plays at the frame size given (1024x768 unless given) and times one frame in N (every frame unless given).\n"
+    "--late lists each picture that a frame drew before it was uploaded, which the frame waited for.\n"
     "Each level opens with the round fade, as from level selection. Without levels it plays all, and then tours them\n"
     "twice more to see whether memory grows.\n";
 
@@ -78,10 +79,19 @@ double floorMilliseconds() {
 class Bench {
 public:
     /// Launches the game.
-    explicit Bench(Size frame)
+    explicit Bench(Size frame, bool listsLate)
         : session_({.frame = frame, .drawing = replay::Drawing::OnDemand, .fadeToLevels = true, .onTick = [this] {
                         afterTick();
                     }}) {
+        dynamic_cast<GlRenderer&>(Renderer::current())
+            .setLateListener([this, listsLate](const PictureKeeper::Late& late) {
+                if (lateFrame_ != frames_.size()) ++lateFrames_;
+                lateFrame_ = frames_.size();
+                if (!listsLate) return;
+                std::printf("  %8.2f s  %-44s %5.0f x %-5.0f %s, waited %.0f ms\n", session_.seconds(),
+                            late.name.c_str(), late.pixels.width, late.pixels.height, askedText(late).c_str(),
+                            late.milliseconds);
+            });
         drawFrame();
     }
 
@@ -94,6 +104,8 @@ public:
 
         stride_ = stride;
         logic_ = frames_ = drawCalls_ = openings_ = {};
+        lateFrames_ = 0;
+        lateFrame_ = -1;
         forgetPeakMemory();
         watch_.lap();
         for (const replay::Command& command : script.commands) {
@@ -104,18 +116,24 @@ public:
     static void printHeading() {
         std::printf(
             "level   mean ms (x floor)   99%% ms (x floor)   logic ms   draw calls   longest ms   opening ms   peak "
-            "MiB\n");
+            "MiB   late frames\n");
     }
 
     void print(int level, double floor) {
         const double mean = frames_.mean(), slow = frames_.percentile(99);
-        std::printf("%5d   %7.2f (%7.1f)   %6.2f (%7.1f)   %8.3f   %10.0f   %10.0f   %10.0f   %8.0f\n", level, mean,
-                    mean / floor, slow, slow / floor, logic_.mean(), drawCalls_.mean(), frames_.percentile(100),
-                    openings_.percentile(100), memory("VmHWM:"));
+        std::printf("%5d   %7.2f (%7.1f)   %6.2f (%7.1f)   %8.3f   %10.0f   %10.0f   %10.0f   %8.0f   %11d\n", level,
+                    mean, mean / floor, slow, slow / floor, logic_.mean(), drawCalls_.mean(), frames_.percentile(100),
+                    openings_.percentile(100), memory("VmHWM:"), lateFrames_);
         std::fflush(stdout);
     }
 
 private:
+    static std::string askedText(const PictureKeeper::Late& late) {
+        if (!late.framesAsked) return "not asked for before";
+        return "asked " + std::to_string(*late.framesAsked) + " frames before, " +
+               (late.wasDecoded ? "decoded" : "not yet decoded");
+    }
+
     void afterTick() {
         const double logic = watch_.lap();
         logic_.push_back(logic);
@@ -134,13 +152,16 @@ private:
     Stopwatch watch_;
     Samples logic_, frames_, drawCalls_, openings_;
     int stride_ = 1;
+    /// The frames that drew a picture late, and the last one that did.
+    int lateFrames_ = 0;
+    std::size_t lateFrame_ = -1;
     const Node* scene_ = nullptr;
     replay::Session session_;
 };
 
-void run(std::vector<int> levels, int stride, Size frame) {
+void run(std::vector<int> levels, int stride, Size frame, bool listsLate) {
     Stopwatch launch;
-    Bench bench(frame);
+    Bench bench(frame, listsLate);
     std::printf("launch to the first frame: %.0f ms\n", launch.lap());
     const double floor = floorMilliseconds();
     std::printf("floor, one blended full-screen quad: %.2f ms\n\n", floor);
@@ -167,7 +188,12 @@ int main(int count, char** arguments) {
     std::vector<int> levels;
     int stride = 1;
     Size frame{1024, 768};
+    bool listsLate = false;
     for (int i = 1; i < count; ++i) {
+        if (arguments[i] == std::string("--late")) {
+            listsLate = true;
+            continue;
+        }
         if (arguments[i] == std::string("--frame") && i + 1 < count) {
             const std::optional<Size> size = parseFrameSize(arguments[++i]);
             if (!size) return std::fputs(Usage, stderr), 2;
@@ -180,7 +206,7 @@ int main(int count, char** arguments) {
         isStride ? void(stride = *number) : levels.push_back(*number);
     }
     try {
-        run(levels, stride, frame);
+        run(levels, stride, frame, listsLate);
     } catch (const replay::BadInput& fault) {
         return std::fprintf(stderr, "tinkerlot-bench: %s\n", fault.what()), 1;
     }

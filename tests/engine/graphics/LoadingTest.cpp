@@ -8,6 +8,7 @@
 #include "engine/graphics/GlRenderer.h"
 #include "engine/graphics/GraphicsActions.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/platform/Clock.h"
 
 namespace velkit {
 namespace {
@@ -17,7 +18,18 @@ constexpr int Width = 300, Height = 1000, Band = 50;
 
 class LoadingTest : public GraphicsTest {
 protected:
-    LoadingTest() : GraphicsTest({400, 200}) {}
+    LoadingTest() : GraphicsTest({400, 200}) {
+        Clock::follow([this] { return seconds_; });
+    }
+    ~LoadingTest() override { Clock::follow({}); }
+
+    /// Draws frames at the rate given for as long as given, by the clock that the renderer's rules go by.
+    void play(double seconds, int framesASecond = 60) {
+        for (long frame = std::lround(seconds * framesASecond); frame > 0; --frame) {
+            seconds_ += 1.0 / framesASecond;
+            shoot();
+        }
+    }
 
     /// Top and bottom rows of their own colours, so that a picture uploaded only in part shows.
     std::string banded(const std::string& name, Color top, Color bottom) {
@@ -65,6 +77,9 @@ protected:
 
     /// A picture uploaded over several frames has a texture for each frame's rows.
     static int picturesHeld() { return dynamic_cast<GlRenderer&>(Renderer::current()).picturesHeld(); }
+
+private:
+    double seconds_ = 0;
 };
 
 TEST_F(LoadingTest, APictureIsWholeInTheFirstFrameThatShowsItHoweverFarItsLoadingHasGone) {
@@ -171,7 +186,10 @@ TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainA
     wanderer->setPosition({50 + 300, 50});
     small->setPosition({90 + 300, 90});
     tucked->setVisible(false);
-    for (int frame = 0; frame < 120; ++frame) shoot();
+    // Half a second, on a device that draws twice the usual frames.
+    play(0.45, 120);
+    EXPECT_EQ(picturesHeld(), 3) << "not yet";
+    play(0.1, 120);
     EXPECT_EQ(picturesHeld(), 2) << "only the large one far away is let go of";
 
     wanderer->setPosition({50 + 100, 50});
@@ -185,20 +203,28 @@ TEST_F(LoadingTest, ALargePictureLongFarFromTheScreenIsLetGoOfAndMadeReadyAgainA
     EXPECT_THAT(colorAt({50, 50}), LooksLike(Red));
 }
 
-TEST_F(LoadingTest, ALargePictureUnseenForLongIsLetGoOfUnlessKeptReadyAndIsWholeWhenShownAgain) {
-    const Ref<Sprite> tucked = hidden(banded("tucked.png", Red, Blue)), kept = hidden(banded("kept.png", Red, Blue));
-    Renderer::current().keepReady(TextureCache::shared().get("kept.png"));
-    for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(true);
-    shoot();
-    for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(false);
-    for (int frame = 0; frame < 300; ++frame) shoot();
-    EXPECT_EQ(picturesHeld(), 2) << "not yet";
-    for (int frame = 0; frame < 10; ++frame) shoot();
-    EXPECT_EQ(picturesHeld(), 1) << "only the one kept ready";
+TEST_F(LoadingTest, ALargePictureUnseenForFiveSecondsIsLetGoOfUnlessKeptReadyAndIsWholeWhenShownAgain) {
+    // However many frames a second the device draws.
+    for (const int framesASecond : {30, 60, 120}) {
+        const std::string rate = std::to_string(framesASecond) + " frames a second";
+        const Ref<Sprite> tucked = hidden(banded("tucked" + rate + ".png", Red, Blue)),
+                          kept = hidden(banded("kept" + rate + ".png", Red, Blue));
+        Renderer::current().keepReady(TextureCache::shared().get("kept" + rate + ".png"));
+        for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(true);
+        shoot();
+        for (const Ref<Sprite>& sprite : {tucked, kept}) sprite->setVisible(false);
+        play(4.9, framesASecond);
+        EXPECT_EQ(picturesHeld(), 2) << "not yet, at " << rate;
+        play(0.2, framesASecond);
+        EXPECT_EQ(picturesHeld(), 1) << "only the one kept ready, at " << rate;
 
-    tucked->setVisible(true);
-    shoot();
-    expectWhole("shown again");
+        tucked->setVisible(true);
+        shoot();
+        expectWhole("shown again, at " + rate);
+        scene->removeAllChildren();
+        TextureCache::shared().clear();
+        shoot();
+    }
 }
 
 TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverLarge) {
