@@ -163,7 +163,8 @@ void closeLoop(Samples& sound, double seconds) {
     sound.resize(length);
 
     // Beginning at a zero crossing, the loop also starts without a click, and ends without one when played once.
-    std::ranges::rotate(sound, std::ranges::adjacent_find(sound, [](float a, float b) { return a * b <= 0; }));
+    std::rotate(sound.begin(), std::ranges::adjacent_find(sound, [](float a, float b) { return a * b <= 0; }),
+                sound.end());
 }
 
 double offsetOf(const Samples& sound) {
