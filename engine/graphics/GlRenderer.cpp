@@ -29,7 +29,8 @@ constexpr std::size_t MostWaitingStrokes = 4096;
 /// one larger than the device takes is cut into as many as it needs. The texture also holds the row and the column
 /// beyond each edge, so that filtering across the tile's edges reads what one texture of the whole picture would.
 struct Tile {
-    /// From and to, in the picture's pixels: unbounded beyond the picture's first and last row or column.
+    /// From and to: lines of an image, or the pixels of the picture that a tile draws, which are unbounded beyond the
+    /// picture's first and last row or column.
     struct Span {
         float from = 0, to = 0;
     };
@@ -41,15 +42,14 @@ struct Tile {
     Span across, down;
 };
 
-/// Cuts the lines (rows or columns) from `first` to `last` of `count` into runs that fit a texture of `limit` lines
-/// together with the line beyond each end of the run that the picture has. A run that fits is not cut.
+/// Cuts the lines (rows or columns) from `first` to `last` of an image's `count` into runs that fit a texture of
+/// `limit` lines together with the line beyond each end of the run that the image has. Lines that fit are not cut.
 std::vector<Tile::Span> runsOf(int first, int last, int count, int limit) {
-    // Each run but the picture's first and last needs a line beyond both of its ends.
     limit = std::max(limit, 3);
-    const int inner = limit - 2;
     std::vector<Tile::Span> runs;
     for (int from = first; from < last;) {
-        const int to = std::max(from - 1, 0) + limit >= std::min(last + 1, count) ? last : std::min(last, from + inner);
+        const bool restFits = std::min(last + 1, count) - std::max(from - 1, 0) <= limit;
+        const int to = restFits ? last : from + limit - 2;
         runs.push_back({static_cast<float>(from), static_cast<float>(to)});
         from = to;
     }
@@ -223,14 +223,17 @@ GlTexture* targetOf(const Canvas& canvas, const std::shared_ptr<void>& surface) 
     return record && record->tiles.size() == 1 ? record : nullptr;
 }
 
-/// Says once that the device would not take a picture, and why. A picture from a file is reported as missing, which
-/// it is from now on, as a damaged one is.
+/// Says once that the device would not take a picture. One from a file is missing from now on, as a damaged one is,
+/// and reported so by its name; the error is a debug line.
 void reportRefusal(Texture& texture, GlTexture& record) {
     if (std::exchange(record.isRefusalReported, true)) return;
     const Size size = texture.pixelSize();
-    const char* const why = "the device refused a picture of %g x %g pixels \"%s\" (GL error 0x%04x)";
-    if (texture.name().empty()) return logError(why, size.width, size.height, "", record.refusal);
-    log(why, size.width, size.height, texture.name().c_str(), record.refusal);
+    if (texture.name().empty()) {
+        return logError("the device refused a picture of %g x %g pixels (GL error 0x%04x)", size.width, size.height,
+                        record.refusal);
+    }
+    log("the device refused the picture \"%s\" of %g x %g pixels (GL error 0x%04x)", texture.name().c_str(), size.width,
+        size.height, record.refusal);
     texture.markDamaged();
 }
 
