@@ -136,7 +136,7 @@ void Session::tick() {
         closingButton_ = button;
         note("end", std::to_string(Running_View));
     }
-    if (options_.drawing == Drawing::EveryTick) director().draw();
+    if (options_.drawing == Drawing::EveryTick && ticks_ % std::max(options_.drawEvery, 1) == 0) director().draw();
     if (options_.onTick) options_.onTick();
 }
 

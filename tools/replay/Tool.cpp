@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* Name = "tinkerlot-replay";
 constexpr const char* Usage =
-    "usage: tinkerlot-replay [--frame WxH] [--seed N] [--assets DIR] [--stems DIR] [--draw] [--texture-limit N] SCRIPT";
+    "usage: tinkerlot-replay [--frame WxH] [--seed N] [--assets DIR] [--stems DIR] [--draw-every N] [--texture-limit "
+    "N] SCRIPT";
 constexpr const char* Help = R"(
 Plays the game on a virtual clock, as the script says, and prints the trace. SCRIPT "-" is standard input.
   --frame WxH    the screen in pixels (1024x768)
@@ -26,7 +27,8 @@ Plays the game on a virtual clock, as the script says, and prints the trace. SCR
   --assets DIR   the built assets (those beside the program)
   --stems DIR    also writes DIR/voices.wav and DIR/rest.wav: the game's mix as the player hears it, the spoken
                  lines in one and everything else in the other, 48 kHz 16-bit stereo from the trace's time 0
-  --draw         draws every frame, as the game does; otherwise only the frames of the script's shots are drawn
+  --draw-every N draws one frame in N, and every frame, as the game does, with 1; otherwise only the frames of the
+                 script's shots are drawn
   --texture-limit N
                  no texture longer than N pixels a side, as on a device that takes no longer (that of this machine)
   --help         this
@@ -38,7 +40,6 @@ struct Request {
     std::string script;
     std::string stems;
     bool wantsHelp = false;
-    bool drawsEveryFrame = false;
 };
 
 template <typename T>
@@ -63,8 +64,9 @@ Request readArguments(const std::vector<std::string>& arguments) {
         } else if (word == "--stems") {
             request.stems = value();
             if (request.stems.empty()) throw BadInput("--stems needs a folder");
-        } else if (word == "--draw") {
-            request.drawsEveryFrame = true;
+        } else if (word == "--draw-every") {
+            request.options.drawEvery = required(parseNumber<int>(value()), "--draw-every needs a whole number");
+            if (request.options.drawEvery < 1) throw BadInput("--draw-every needs a number of frames");
         } else if (word == "--texture-limit") {
             request.options.textureLimit = required(parseNumber<int>(value()), "--texture-limit needs a whole number");
             if (request.options.textureLimit < 64)
@@ -101,9 +103,8 @@ bool writeStemsOf(const Session& session, const std::string& folder, std::ostrea
     return true;
 }
 
-Status play(const Script& script, Options options, bool drawsEveryFrame, const std::string& stems, std::ostream& out,
-            std::ostream& errors) {
-    options.drawing = drawsEveryFrame ? Drawing::EveryTick : script.hasShot ? Drawing::OnDemand : Drawing::Never;
+Status play(const Script& script, Options options, const std::string& stems, std::ostream& out, std::ostream& errors) {
+    options.drawing = options.drawEvery > 0 ? Drawing::EveryTick : script.hasShot ? Drawing::OnDemand : Drawing::Never;
     options.onTrace = [&out](const TraceLine& line) { out << line.text() << std::endl; };
     Session session(options);
 
@@ -130,7 +131,7 @@ Status runTool(const std::vector<std::string>& arguments, std::istream& in, std:
         }
         const Script script = readScript(request.script, in);
         Assets::setRoot(request.assets);
-        return play(script, request.options, request.drawsEveryFrame, request.stems, out, errors);
+        return play(script, request.options, request.stems, out, errors);
     } catch (const BadInput& fault) {
         errors << Name << ": " << fault.what() << '\n';
         return BadUse;

@@ -53,7 +53,8 @@ TEST(ReplayTool, RefusesBadOptions) {
                                               {"--frame", "800x0", "-"},
                                               {"--assets", "/no/such", "-"},
                                               {"--texture-limit", "63", "-"},
-                                              {"--texture-limit", "wide", "-"}};
+                                              {"--texture-limit", "wide", "-"},
+                                              {"--draw-every", "0", "-"}};
     for (const auto& arguments : cases)
         EXPECT_EQ(run("", arguments).status, BadUse) << testing::PrintToString(arguments);
 }
