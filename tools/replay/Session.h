@@ -34,7 +34,7 @@ struct Options {
     velkit::Size frame{1024, 768};
     std::uint32_t seed = 1;
     Drawing drawing = Drawing::Never;
-    /// Of the ticks that `EveryTick` draws, one in this many; all of them with 1 or 0.
+    /// With `EveryTick`, one tick in this many is drawn; every tick with 1 or 0.
     int drawEvery = 0;
     /// When drawing, no texture is longer than this a side, as on a device that takes no longer; 0 for this machine's.
     int textureLimit = 0;
