@@ -69,7 +69,8 @@ Coverage Coverage::of(const Image& image) {
     if (coverage.whole.area.width * coverage.whole.area.height < SmallestSplitArea) {
         coverage = {{coverage.whole.area}};
     }
-    std::ranges::stable_partition(coverage.pieces, &Patch::solid);
+    std::stable_partition(coverage.pieces.begin(), coverage.pieces.end(),
+                          [](const Patch& patch) { return patch.solid; });
     return coverage;
 }
 

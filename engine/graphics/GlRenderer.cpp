@@ -6,6 +6,7 @@
 
 #include "engine/graphics/Coverage.h"
 #include "engine/graphics/QuadBatch.h"
+#include "engine/platform/Log.h"
 
 namespace velkit {
 
@@ -13,6 +14,8 @@ namespace velkit {
 struct GlRenderer::Surface {
     QuadBatch batch;
     GLuint canvasFramebuffer = 0;
+    /// The longest side of a texture: learned before the first upload.
+    int textureLimit = 0;
 };
 
 namespace {
@@ -22,36 +25,57 @@ constexpr float SmallestShareHiding = 1.0f / 16;
 /// Bounds the list of a canvas that is painted while no frames are drawn.
 constexpr std::size_t MostWaitingStrokes = 4096;
 
-/// Rows of a picture in a texture of their own. The texture also holds the row beyond each end, so that filtering
-/// across the band's edges reads what one texture of the whole picture would.
-struct Band {
+/// A part of a picture in a texture of its own: a picture uploaded over several frames has each frame's rows apart, and
+/// one larger than the device takes is cut into as many as it needs. The texture also holds the row and the column
+/// beyond each edge, so that filtering across the tile's edges reads what one texture of the whole picture would.
+struct Tile {
+    /// From and to: lines of an image, or the pixels of the picture that a tile draws, which are unbounded beyond the
+    /// picture's first and last row or column.
+    struct Span {
+        float from = 0, to = 0;
+    };
+
     GLuint id = 0;
     /// The part of the picture that the texture holds.
     Rect held;
-    /// The rows of the picture that this band draws, from and to: unbounded beyond the picture's first and last.
-    float from = 0, to = 0;
+    /// What the tile draws of the picture.
+    Span across, down;
 };
+
+/// Cuts the lines (rows or columns) from `first` to `last` of an image's `count` into runs that fit a texture of
+/// `limit` lines together with the line beyond each end of the run that the image has. Lines that fit are not cut.
+std::vector<Tile::Span> runsOf(int first, int last, int count, int limit) {
+    limit = std::max(limit, 3);
+    std::vector<Tile::Span> runs;
+    for (int from = first; from < last;) {
+        const bool restFits = std::min(last + 1, count) - std::max(from - 1, 0) <= limit;
+        const int to = restFits ? last : from + limit - 2;
+        runs.push_back({static_cast<float>(from), static_cast<float>(to)});
+        from = to;
+    }
+    return runs;
+}
 
 /// A texture on one surface: it is decoded, then uploaded, at once or a band of rows in each frame.
 struct GlTexture : PictureKeeper::Picture {
-    /// Makes no GL call yet.
-    explicit GlTexture(std::weak_ptr<void> owner) : Picture(std::move(owner)) {}
+    /// Makes no GL call yet. `limit` is the surface's longest side of a texture, which it knows before any upload.
+    GlTexture(std::weak_ptr<void> owner, const int& limit) : Picture(std::move(owner)), textureLimit(&limit) {}
 
-    /// Uploaded whole at once.
+    /// Uploaded whole at once, into one texture whatever its size: a canvas is drawn into.
     GlTexture(std::weak_ptr<void> owner, const Image& image, const Rect& part, Coverage covered)
         : Picture(std::move(owner)), held(part), coverage(std::move(covered)) {
-        addBand(image, 0, image.height());
-        isWhole = true;
+        isReceived = true;
+        isWhole = addTile(image, {0, static_cast<float>(image.width())}, {0, static_cast<float>(image.height())});
+        if (!isWhole) refuse();
     }
 
     ~GlTexture() override {
         // On a later surface the numbers may be another texture's.
-        if (surface.expired()) return;
-        for (const Band& band : bands) glDeleteTextures(1, &band.id);
+        if (!surface.expired()) deleteTiles();
     }
 
-    /// The one texture of a picture uploaded whole at once.
-    GLuint id() const { return bands.front().id; }
+    /// The one texture of a picture that is in one.
+    GLuint id() const { return tiles.front().id; }
 
     void receive(DecodedPicture picture) override {
         decoding.reset();
@@ -60,15 +84,23 @@ struct GlTexture : PictureKeeper::Picture {
         held = picture.held;
         coverage = std::move(picture.coverage);
         isDamaged = rows.isEmpty();
+        // A picture that is clear all over has nothing to upload, and draws nothing.
+        if (!isDamaged && held.isEmpty()) {
+            rows = {};
+            isWhole = true;
+        }
     }
 
     std::size_t uploadRows(std::size_t pixels) override {
+        // Nothing is left, as of a picture that is clear all over.
+        if (isWhole) return 0;
         const auto width = static_cast<std::size_t>(rows.width());
         const int height = rows.height(), before = uploadedRows;
         const auto left = static_cast<std::size_t>(height - uploadedRows);
         uploadedRows += static_cast<int>(std::clamp<std::size_t>(pixels / width, 1, left));
-        addBand(rows, before, uploadedRows);
-        if (uploadedRows == height) {
+        if (!addBand(rows, before, uploadedRows)) {
+            refuse();
+        } else if (uploadedRows == height) {
             rows = {};
             isWhole = true;
         } else {
@@ -79,42 +111,98 @@ struct GlTexture : PictureKeeper::Picture {
         return width * (uploadedRows - before);
     }
 
-    bool isHeld() const override { return !bands.empty(); }
+    bool isHeld() const override { return !tiles.empty(); }
 
+    /// Where the surface's limit is kept; null for a picture uploaded whole at once.
+    const int* textureLimit = nullptr;
     /// What is decoded and not yet uploaded.
     Image rows;
     int uploadedRows = 0;
     /// The part of the picture that is uploaded: clear margins are not.
     Rect held;
     Coverage coverage;
-    /// From the top: one for a picture uploaded at once, one for each frame's rows of one uploaded over several.
-    std::vector<Band> bands;
+    /// One for a picture uploaded at once that the device takes whole; more for each frame's rows of one uploaded over
+    /// several, and for one larger than the device takes.
+    std::vector<Tile> tiles;
+    /// The error with which the device refused an upload, if it did.
+    GLenum refusal = GL_NO_ERROR;
+    bool isRefusalReported = false;
 
 private:
-    /// Uploads the rows from `first` to `last` of the image, which holds the part `held` of the picture.
-    void addBand(const Image& image, int first, int last) {
+    /// Uploads the rows from `first` to `last` of the image, in as many tiles as the surface needs. False if the
+    /// device refused one.
+    bool addBand(const Image& image, int first, int last) {
+        for (const Tile::Span down : runsOf(first, last, image.height(), *textureLimit)) {
+            for (const Tile::Span across : runsOf(0, image.width(), image.width(), *textureLimit)) {
+                if (!addTile(image, across, down)) return false;
+            }
+        }
+        return true;
+    }
+
+    /// Uploads the columns `across` of the rows `down` of the image, with the line beyond each edge that it has.
+    bool addTile(const Image& image, Tile::Span across, Tile::Span down) {
         constexpr float Unbounded = std::numeric_limits<float>::infinity();
-        const int top = std::max(first - 1, 0), bottom = std::min(last + 1, image.height());
-        Band& band = bands.emplace_back(Band{
-            .held = {held.x, held.y + top, held.width, static_cast<float>(bottom - top)},
-            .from = first == 0 ? -Unbounded : held.y + first,
-            .to = last == image.height() ? Unbounded : held.y + last,
+        const auto beyond = [](Tile::Span span, int count) {
+            return Tile::Span{std::max(span.from - 1, 0.0f), std::min(span.to + 1, static_cast<float>(count))};
+        };
+        const auto drawn = [&](Tile::Span span, float start, int count) {
+            return Tile::Span{span.from == 0 ? -Unbounded : start + span.from,
+                              span.to == static_cast<float>(count) ? Unbounded : start + span.to};
+        };
+        const Tile::Span columns = beyond(across, image.width()), lines = beyond(down, image.height());
+        Tile& tile = tiles.emplace_back(Tile{
+            .held = {held.x + columns.from, held.y + lines.from, columns.to - columns.from, lines.to - lines.from},
+            .across = drawn(across, held.x, image.width()),
+            .down = drawn(down, held.y, image.height()),
         });
-        glGenTextures(1, &band.id);
-        glBindTexture(GL_TEXTURE_2D, band.id);
+        clearErrors();
+        glGenTextures(1, &tile.id);
+        glBindTexture(GL_TEXTURE_2D, tile.id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), bottom - top, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixel(0, top));
+        const auto x = static_cast<int>(columns.from), y = static_cast<int>(lines.from);
+        const auto width = static_cast<int>(tile.held.width), height = static_cast<int>(tile.held.height);
+        const std::uint8_t* pixels = image.pixel(x, y);
+        // The device takes whole rows only, so those of a tile narrower than the picture are copied out first.
+        Image part;
+        if (width != image.width()) {
+            part = Image(width, height);
+            for (int row = 0; row < height; ++row) {
+                std::copy_n(image.pixel(x, y + row), width * Image::BytesPerPixel, part.pixel(0, row));
+            }
+            pixels = part.pixel(0, 0);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        refusal = glGetError();
+        return refusal == GL_NO_ERROR;
+    }
+
+    /// Nothing of a picture that the device refused is drawn, rather than a part, and it is not tried again.
+    void refuse() {
+        deleteTiles();
+        rows = {};
+        isDamaged = true;
+    }
+
+    void deleteTiles() {
+        for (const Tile& tile : tiles) glDeleteTextures(1, &tile.id);
+        tiles.clear();
+    }
+
+    /// An error that an earlier call left is not the upload's. GL keeps one for each of its parts, a few at most.
+    static void clearErrors() {
+        for (int left = 8; left > 0 && glGetError() != GL_NO_ERROR; --left) continue;
     }
 };
 
-/// The rows of the area that the band draws.
-Rect withinBand(const Rect& area, const Band& band) {
-    const float from = std::max(area.y, band.from), to = std::min(area.top(), band.to);
-    return to > from ? Rect{area.x, from, area.width, to - from} : Rect{};
+/// The part of the area that the tile draws.
+Rect withinTile(const Rect& area, const Tile& tile) {
+    const float left = std::max(area.x, tile.across.from), right = std::min(area.right(), tile.across.to);
+    const float top = std::max(area.y, tile.down.from), bottom = std::min(area.top(), tile.down.to);
+    return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
 /// Null if the texture has no record on the given surface.
@@ -127,6 +215,26 @@ GlTexture* recordOf(const Texture& texture, const std::shared_ptr<void>& surface
 GlTexture* uploadOf(const Texture& texture, const std::shared_ptr<void>& surface) {
     GlTexture* record = recordOf(texture, surface);
     return record && record->isWhole ? record : nullptr;
+}
+
+/// Null if the canvas is not whole in one texture on the given surface, as a target must be.
+GlTexture* targetOf(const Canvas& canvas, const std::shared_ptr<void>& surface) {
+    GlTexture* record = uploadOf(canvas, surface);
+    return record && record->tiles.size() == 1 ? record : nullptr;
+}
+
+/// Says once that the device would not take a picture. One from a file is missing from now on, as a damaged one is,
+/// and reported so by its name; the error is a debug line.
+void reportRefusal(Texture& texture, GlTexture& record) {
+    if (std::exchange(record.isRefusalReported, true)) return;
+    const Size size = texture.pixelSize();
+    if (texture.name().empty()) {
+        return logError("the device refused a picture of %g x %g pixels (GL error 0x%04x)", size.width, size.height,
+                        record.refusal);
+    }
+    log("the device refused the picture \"%s\" of %g x %g pixels (GL error 0x%04x)", texture.name().c_str(), size.width,
+        size.height, record.refusal);
+    texture.markDamaged();
 }
 
 /// From the bound framebuffer, in its own order of rows. The area is whole pixels.
@@ -164,7 +272,7 @@ Affine sourceToBox(const Quad& quad) {
 
 GlRenderer::GlRenderer()
     : surface_(std::make_shared<Surface>()),
-      keeper_([this] { return std::make_unique<GlTexture>(surface_); }),
+      keeper_([this] { return std::make_unique<GlTexture>(surface_, surface_->textureLimit); }),
       white_(std::make_shared<Texture>(Image(1, 1, White))) {
     keeper_.useSurface(surface_);
 }
@@ -239,7 +347,7 @@ void GlRenderer::endCanvas() {
 void GlRenderer::clearCanvas(const std::shared_ptr<Canvas>& canvas, Color color) {
     flushCanvas();
     const Image& cleared = canvas->backup() = Image(canvas->backup().width(), canvas->backup().height(), color);
-    GlTexture* target = uploadOf(*canvas, surface_);
+    GlTexture* target = targetOf(*canvas, surface_);
     if (!target) return canvas->upload.reset();
     // Replaced where it is: uploaded anew, a canvas as large as the frame would first be copied and looked over.
     glBindTexture(GL_TEXTURE_2D, target->id());
@@ -264,7 +372,16 @@ void GlRenderer::reloadPrimitives() { surface_->batch.buildIndices(); }
 
 void GlRenderer::restoreDefaults() { surface_->batch.bind(); }
 
+void GlRenderer::holdTexturesTo(int pixels) {
+    heldTo_ = pixels;
+    surface_->textureLimit = 0;
+}
+
 void GlRenderer::prepareSurface() {
+    if (surface_->textureLimit == 0) {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &surface_->textureLimit);
+        if (heldTo_ > 0) surface_->textureLimit = heldTo_;
+    }
     if (surface_->batch.isBuilt()) return;
     reloadShaders();
     reloadPrimitives();
@@ -281,9 +398,10 @@ void GlRenderer::uploadNewTextures(const Pass& pass) {
     keeper_.decodeNow(wanted);
     for (Texture* texture : wanted) {
         GlTexture& record = *recordOf(*texture, surface_);
-        if (!record.isDamaged) {
-            record.uploadRows(std::numeric_limits<std::size_t>::max());
-        } else if (!texture->name().empty()) {
+        if (!record.isDamaged) record.uploadRows(std::numeric_limits<std::size_t>::max());
+        if (record.refusal != GL_NO_ERROR) {
+            reportRefusal(*texture, record);
+        } else if (record.isDamaged && !texture->name().empty()) {
             texture->markDamaged();
         }
     }
@@ -329,11 +447,11 @@ void GlRenderer::render(Pass& pass) {
         // Slanted pieces could show cracks where they meet, and the parts of an atlas are better kept in one batch.
         const bool byPieces = isUpright(command.toTarget) && command.source == command.texture->bounds() &&
                               !upload->coverage.pieces.empty();
-        for (const Band& band : upload->bands) {
+        for (const Tile& tile : upload->tiles) {
             const auto add = [&](const Patch& patch) {
-                const Rect area = withinBand(overlap(patch.area, command.source), band);
+                const Rect area = withinTile(overlap(patch.area, command.source), tile);
                 if (area.isEmpty() || overlap(command.toTarget.apply(area), pass.pixels).isEmpty()) return;
-                surface_->batch.add({band.id, command.blend, opaque && patch.solid}, area, band.held, toClip,
+                surface_->batch.add({tile.id, command.blend, opaque && patch.solid}, area, tile.held, toClip,
                                     command.tint);
             };
             if (byPieces) {
@@ -351,11 +469,18 @@ void GlRenderer::flushCanvas() {
     const std::shared_ptr<Canvas> canvas = std::move(canvas_);
     if (canvasPass_.commands.empty()) return;
     prepareSurface();
-    if (!uploadOf(*canvas, surface_)) {
+    const GlTexture* record = recordOf(*canvas, surface_);
+    if (!targetOf(*canvas, surface_) && (!record || record->refusal == GL_NO_ERROR)) {
         canvas->upload =
             std::make_unique<GlTexture>(surface_, canvas->backup(), canvas->bounds(), Coverage::of(canvas->backup()));
     }
-    GlTexture& target = *uploadOf(*canvas, surface_);
+    if (!targetOf(*canvas, surface_)) {
+        // The device would not take it: what is painted goes nowhere, and the canvas shows nothing.
+        reportRefusal(*canvas, *recordOf(*canvas, surface_));
+        canvasPass_.commands.clear();
+        return;
+    }
+    GlTexture& target = *targetOf(*canvas, surface_);
 
     Rect touched, painted = target.coverage.whole.area;
     for (const Command& command : canvasPass_.commands) {

@@ -1,7 +1,9 @@
 // The renderer that draws, with OpenGL ES 2, into whatever context is current. It lists the quads of a frame and draws
 // them at its end: so the pictures that are new to it can be decoded side by side, and like quads share a draw call.
 // Which pictures are decoded, uploaded ahead and let go of, its PictureKeeper decides. A picture uploaded over several
-// frames puts each frame's rows into a texture of their own, and the decoded rows are given back as they go.
+// frames puts each frame's rows into a texture of their own, and the decoded rows are given back as they go; one
+// larger than the device takes is cut into tiles, which it draws as one. A picture that the device refuses is drawn
+// as missing.
 #pragma once
 
 #include <memory>
@@ -31,6 +33,10 @@ public:
         keeper_.setLateListener(std::move(listener));
     }
     Size pixelsPerUnit() const override;
+    /// Makes no texture longer than `pixels` a side (at least 3) in place of the longest that the device claims to
+    /// take, or goes back to that with 0: a test holds the renderer to a small device's limit, or claims more than
+    /// the device takes; a device that claims more than it can hold is held to less. Textures made already stay.
+    void holdTexturesTo(int pixels);
 
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext = false) override {
         keeper_.prepare(texture, isShownNext);
@@ -85,6 +91,8 @@ private:
     std::shared_ptr<Canvas> canvas_;  // the target of canvasPass_
     bool inCanvas_ = false;
     int drawCalls_ = 0;
+    /// What `holdTexturesTo` asks for; 0 for the device's own limit.
+    int heldTo_ = 0;
 };
 
 }  // namespace velkit

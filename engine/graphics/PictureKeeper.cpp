@@ -210,7 +210,7 @@ void PictureKeeper::uploadAhead() {
     }
     // What a hidden scene shows next comes first. A damaged picture is left for its first draw to report, so that the
     // report comes at the same moment every time.
-    std::ranges::stable_partition(ahead_, &Ahead::isShownNext);
+    std::stable_partition(ahead_.begin(), ahead_.end(), [](const Ahead& ahead) { return ahead.isShownNext; });
     std::erase_if(ahead_, [&](const Ahead& ahead) {
         Picture* picture = pictureOfAhead(ahead);
         if (!picture) return true;

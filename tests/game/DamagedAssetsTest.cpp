@@ -107,7 +107,7 @@ std::vector<Damage> damages() {
     }
     for (const auto& [name, content] : {std::pair{"Flac", flacWithAnEmptyComment()}, {"Aiff", aiffWithNoChannels()}}) {
         all.push_back({name + std::string("NamedMp3"),
-                       [content](std::string& bytes) {
+                       [content = content](std::string& bytes) {
                            if (kindOf(bytes) == Kind::Sound) bytes = content;
                        },
                        false});

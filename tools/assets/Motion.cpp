@@ -71,7 +71,7 @@ public:
             // To fade in a slot that is hidden at rest is to show it.
             if (rig_.slots[slot].restPicture == NoPicture && layers.channels.contains({Property::Alpha, slot})) {
                 const Key show{0, {float(drawing_.usualPictures[slot])}, Easing::Step};
-                layers.channels.try_emplace({Property::Picture, slot}, Keys{show});
+                layers.channels.try_emplace({Property::Picture, slot}, Layers::Channel{Keys{show}});
             }
         }
         Animation animation{definition.name, layers.length};
@@ -261,8 +261,8 @@ void Motion::read(const Path& file, std::set<Path>& included) {
         }
         for (const std::string section : {"animations", "moves"}) {
             for (const auto& [name, body] : json[section].items()) {
-                definitions_.push_back(
-                    std::make_shared<Definition>(name, section == "animations", isTemplate, std::move(body)));
+                definitions_.push_back(std::make_shared<Definition>(
+                    Definition{name, section == "animations", isTemplate, std::move(body)}));
             }
         }
         for (const Json& other : fieldOf(json, "include"))

@@ -163,7 +163,8 @@ void closeLoop(Samples& sound, double seconds) {
     sound.resize(length);
 
     // Beginning at a zero crossing, the loop also starts without a click, and ends without one when played once.
-    std::ranges::rotate(sound, std::ranges::adjacent_find(sound, [](float a, float b) { return a * b <= 0; }));
+    std::rotate(sound.begin(), std::ranges::adjacent_find(sound, [](float a, float b) { return a * b <= 0; }),
+                sound.end());
 }
 
 double offsetOf(const Samples& sound) {
@@ -199,7 +200,8 @@ bool hasTone(const Samples& sound, double lowest, double highest) {
         const auto block = stretch.first(size);
         return product(block, block);
     };
-    const double loudest = std::ranges::max(stretches | std::views::transform(energyOf));
+    double loudest = 0;
+    for (const std::span<const float> stretch : stretches) loudest = std::max(loudest, energyOf(stretch));
     const auto isTuned = [&](std::span<const float> stretch) {
         return energyOf(stretch) >= loudest * std::pow(amplitude(QuietestTunedBlock), 2) &&
                likenessOfBlock(stretch, size, shortest, longest) >= ToneLikeness;

@@ -58,7 +58,11 @@ Session::Session(Options options) : options_(std::move(options)), whims_(options
     sound_ = sound.get();
     Audio::shared().reset(std::move(sound));
     if (options_.drawing != Drawing::Never) context_ = OffscreenContext::create(options_.frame);
-    if (context_) Renderer::use(std::make_unique<GlRenderer>());
+    if (context_) {
+        auto renderer = std::make_unique<GlRenderer>();
+        renderer->holdTexturesTo(options_.textureLimit);
+        Renderer::use(std::move(renderer));
+    }
     watchTheSeams();
     Audio::shared().readVoices();
 
@@ -132,7 +136,7 @@ void Session::tick() {
         closingButton_ = button;
         note("end", std::to_string(Running_View));
     }
-    if (options_.drawing == Drawing::EveryTick) director().draw();
+    if (options_.drawing == Drawing::EveryTick && ticks_ % std::max(options_.drawEvery, 1) == 0) director().draw();
     if (options_.onTick) options_.onTick();
 }
 

@@ -34,6 +34,10 @@ struct Options {
     velkit::Size frame{1024, 768};
     std::uint32_t seed = 1;
     Drawing drawing = Drawing::Never;
+    /// With `EveryTick`, one tick in this many is drawn; every tick with 1 or 0.
+    int drawEvery = 0;
+    /// When drawing, no texture is longer than this a side, as on a device that takes no longer; 0 for this machine's.
+    int textureLimit = 0;
     /// Whether `level` builds the level at the start of the round fade and shows it at the middle, as the game does.
     /// The level then runs for the length of the fade before the next command, which no touch could reach sooner.
     bool fadeToLevels = false;

@@ -17,7 +17,9 @@ namespace replay {
 namespace {
 
 constexpr const char* Name = "tinkerlot-replay";
-constexpr const char* Usage = "usage: tinkerlot-replay [--frame WxH] [--seed N] [--assets DIR] [--stems DIR] SCRIPT";
+constexpr const char* Usage =
+    "usage: tinkerlot-replay [--frame WxH] [--seed N] [--assets DIR] [--stems DIR] [--draw-every N] [--texture-limit "
+    "N] SCRIPT";
 constexpr const char* Help = R"(
 Plays the game on a virtual clock, as the script says, and prints the trace. SCRIPT "-" is standard input.
   --frame WxH    the screen in pixels (1024x768)
@@ -25,6 +27,10 @@ Plays the game on a virtual clock, as the script says, and prints the trace. SCR
   --assets DIR   the built assets (those beside the program)
   --stems DIR    also writes DIR/voices.wav and DIR/rest.wav: the game's mix as the player hears it, the spoken
                  lines in one and everything else in the other, 48 kHz 16-bit stereo from the trace's time 0
+  --draw-every N draws one frame in N, and every frame, as the game does, with 1; otherwise only the frames of the
+                 script's shots are drawn
+  --texture-limit N
+                 no texture longer than N pixels a side, as on a device that takes no longer (that of this machine)
   --help         this
 )";
 
@@ -58,6 +64,13 @@ Request readArguments(const std::vector<std::string>& arguments) {
         } else if (word == "--stems") {
             request.stems = value();
             if (request.stems.empty()) throw BadInput("--stems needs a folder");
+        } else if (word == "--draw-every") {
+            request.options.drawEvery = required(parseNumber<int>(value()), "--draw-every needs a whole number");
+            if (request.options.drawEvery < 1) throw BadInput("--draw-every needs a number of frames");
+        } else if (word == "--texture-limit") {
+            request.options.textureLimit = required(parseNumber<int>(value()), "--texture-limit needs a whole number");
+            if (request.options.textureLimit < 64)
+                throw BadInput("--texture-limit is 64 at the least, as on any device");
         } else if (word == "--help") {
             request.wantsHelp = true;
             return request;
@@ -90,9 +103,8 @@ bool writeStemsOf(const Session& session, const std::string& folder, std::ostrea
     return true;
 }
 
-Status play(const Script& script, Options options, const std::string& stems, std::ostream& out,
-            std::ostream& errors) {
-    options.drawing = script.hasShot ? Drawing::OnDemand : Drawing::Never;
+Status play(const Script& script, Options options, const std::string& stems, std::ostream& out, std::ostream& errors) {
+    options.drawing = options.drawEvery > 0 ? Drawing::EveryTick : script.hasShot ? Drawing::OnDemand : Drawing::Never;
     options.onTrace = [&out](const TraceLine& line) { out << line.text() << std::endl; };
     Session session(options);
 

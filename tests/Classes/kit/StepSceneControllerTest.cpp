@@ -13,7 +13,7 @@ struct Bench : StepSceneController {
                  .hitTest = touches(part),
                  .onHit = [this] { HintLayer->RoundHint(at(700, 500)); },
                  .nextStep = 1});
-        addStep({.step = 1, .handler = Began, .onHit = [this] { ADD_FAILURE() << "one press acted twice"; }});
+        addStep({.step = 1, .handler = Began, .onHit = [] { ADD_FAILURE() << "one press acted twice"; }});
         addStep({.step = 1,
                  .handler = Moved,
                  .carries = {{part, by(0, 50)}},

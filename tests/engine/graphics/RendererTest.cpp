@@ -143,6 +143,20 @@ TEST_F(RendererTest, WhatASolidPictureAboveCoversWholeIsLeftOut) {
     EXPECT_THAT(colorAt({35, 65}), LooksLike(Red)) << "a part of a page";
 }
 
+TEST_F(RendererTest, APictureClearAllOverDrawsNothingWhetherUploadedAheadOrAtOnce) {
+    put(ColorLayer::create(Blue), {})->setContentSize({100, 100});
+    const Ref<Sprite> ahead = put(Sprite::create(picture("clear.png", 300, 200, Transparent)), {30, 50});
+    ahead->setVisible(false);
+    for (int frame = 0; frame < 4; ++frame) shoot();
+    ahead->setVisible(true);
+    put(Sprite::create(picture("also clear.png", 20, 20, Transparent)), {70, 50});
+    shoot();
+    EXPECT_THAT(colorAt({30, 50}), LooksLike(Blue));
+    EXPECT_THAT(colorAt({70, 50}), LooksLike(Blue));
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_EQ(ahead->contentSize(), (Size{300, 200})) << "it can still be touched";
+}
+
 TEST_F(RendererTest, ATextureLivesAndStaysSharedWhileASpriteHoldsIt) {
     put(Sprite::create(quarters()));
     shoot();

@@ -51,7 +51,10 @@ TEST(ReplayTool, RefusesBadOptions) {
                                               {"--seed", "-1", "-"},
                                               {"--frame", "800", "-"},
                                               {"--frame", "800x0", "-"},
-                                              {"--assets", "/no/such", "-"}};
+                                              {"--assets", "/no/such", "-"},
+                                              {"--texture-limit", "63", "-"},
+                                              {"--texture-limit", "wide", "-"},
+                                              {"--draw-every", "0", "-"}};
     for (const auto& arguments : cases)
         EXPECT_EQ(run("", arguments).status, BadUse) << testing::PrintToString(arguments);
 }
