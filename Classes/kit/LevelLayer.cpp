@@ -1,7 +1,18 @@
 #include "kit/LevelLayer.h"
 
+#include <algorithm>
+
 #include "bridge/demoClass.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
+
+namespace {
+
+/// Long enough to decode the largest picture, and short enough that nothing held ahead weighs on memory for long.
+constexpr float SecondsAhead = 1.5f;
+
+}  // namespace
 
 LevelLayer::LevelLayer(int level, Opening opening) {
     setTouchEnabled(true);
@@ -11,4 +22,14 @@ LevelLayer::LevelLayer(int level, Opening opening) {
     emptyTextureCache();
     demoClass::QELPromotion_ShowHomeScreenPopup(false);
     Running_View = level;
+}
+
+void LevelLayer::showsIn(float seconds, std::vector<std::string> pictures) {
+    run(after(std::max(0.f, seconds - SecondsAhead), call([this, pictures = std::move(pictures)] {
+                  ShownSoon.clear();
+                  for (const std::string& picture : pictures) {
+                      ShownSoon.push_back(TextureCache::shared().get(picture));
+                      Renderer::current().prepare(ShownSoon.back(), true);
+                  }
+              })));
 }

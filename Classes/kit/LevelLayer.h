@@ -31,12 +31,19 @@ protected:
     /// For the layers that have a panel.
     virtual void showPanelButtons() {}
 
+    /// Pictures that the story shows in `seconds`, in a view that it builds or shows again only then. They are made
+    /// ready a little before, so that the frame that first shows them does not wait for them to be decoded, and held
+    /// until the next call.
+    void showsIn(float seconds, std::vector<std::string> pictures);
+
     Ref<HintAnimation> HintLayer;
     Ref<ParticleSetup> ParticleLayer;
     /// The latest touch, in this layer's space. It is set before a touch hook runs.
     Point TouchPoint;
 
 private:
+    std::vector<Ref<Texture>> ShownSoon;
+
     void onTouchesBegan(Point point) final { TouchPoint = point; }
     void onTouchesMoved(Point point) final { TouchPoint = point; }
     void onTouchesEnded(Point point) final { TouchPoint = point; }

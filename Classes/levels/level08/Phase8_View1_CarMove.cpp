@@ -140,6 +140,7 @@ void Phase8_View1_CarMove::TracroEntry() {
         scenery->setVisible(false);
         scenery->run(after(8, show()));
     }
+    showsIn(8, {"phase8_Background.png", "phase8Flipped_Background.png", "phase5_view1_front-flower.png"});
 
     Tractor->setAnimation(MainTrack, "Tractor_Run_Eb", Loop);
     Tractor->run(sequence(moveBy(8, by(2000, 0)), moveBy(0, by(-2000, 0)), moveBy(8, by(2000, 0)), delay(0.5f),

@@ -146,6 +146,7 @@ void Phase10_Machine_Maker::Start_Truck_View4() {
     Truck_View4->setTimeScale(1);
     Truck_View4->setAnimation(MainTrack, "Truck_Run_Eb", Loop);
     Truck_View4->run(moveBy(4, by(1200, 0)));
+    showsIn(4, {"phase10_bg_ipad.png", "Phase2_view1_tree.png"});
     scheduleOnce(&Self::Show_Road_View_5, 4);
 }
 

@@ -1,9 +1,13 @@
 // What happens in level 11 between the child's steps.
 #include "levels/level11/Phase11_Dustbin_View.h"
 
-// The story goes on with `next`, `wait` seconds after the trip has ended.
-void Phase11_Dustbin_View::addRoadTrip(int z, void (Self::*next)(), float wait) {
-    RoadViewLayer = addChild(Phase11_View1_CarMove::create([this, next, wait] { scheduleOnce(next, wait); }), z);
+// The story goes on with `next`, `wait` seconds after the trip has ended, and shows `nextPictures` then.
+void Phase11_Dustbin_View::addRoadTrip(int z, void (Self::*next)(), float wait, std::vector<std::string> nextPictures) {
+    RoadViewLayer = addChild(Phase11_View1_CarMove::create([this, next, wait, nextPictures] {
+                                 if (!nextPictures.empty()) showsIn(wait, nextPictures);
+                                 scheduleOnce(next, wait);
+                             }),
+                             z);
 }
 
 void Phase11_Dustbin_View::removeRoad() {
@@ -74,13 +78,15 @@ void Phase11_Dustbin_View::Crane_Goes_Away() {
     Crane->setAnimation(MainTrack, "truck_start_EB", Loop);
     Crane->setTimeScale(1);
     Crane->run(moveBy(4, by(1200, 0)));
+    showsIn(5, {"phase11_background.png", "Phase3_RoadFix_background.png", "phase5_view1_front-flower.png",
+                "Phase2_view1_tree.png"});
     scheduleOnce(&Self::Call_RoadView_ForRepair, 5);
 }
 
 void Phase11_Dustbin_View::Call_RoadView_ForRepair() {
     showSite(false);
     isNextLevel = Phase11_View1_CarMove::ToTheBrokenRoad;
-    addRoadTrip(0, &Self::Show_RoadView_Second, 6);
+    addRoadTrip(0, &Self::Show_RoadView_Second, 6, {"phase11_background.png"});
 }
 
 void Phase11_Dustbin_View::Show_RoadView_Second() {
