@@ -24,12 +24,14 @@ LevelLayer::LevelLayer(int level, Opening opening) {
     Running_View = level;
 }
 
-void LevelLayer::showsIn(float seconds, std::vector<std::string> pictures) {
-    run(after(std::max(0.f, seconds - SecondsAhead), call([this, pictures = std::move(pictures)] {
+void LevelLayer::showsIn(float seconds, std::vector<std::string> pictures, std::vector<std::string> rigs) {
+    run(after(std::max(0.f, seconds - SecondsAhead),
+              call([this, pictures = std::move(pictures), rigs = std::move(rigs)] {
                   ShownSoon.clear();
-                  for (const std::string& picture : pictures) {
-                      ShownSoon.push_back(TextureCache::shared().get(picture));
-                      Renderer::current().prepare(ShownSoon.back(), true);
+                  for (const std::string& picture : pictures) ShownSoon.push_back(TextureCache::shared().get(picture));
+                  for (const std::string& rig : rigs) {
+                      if (const Ref<Texture> page = SkeletonAnimation::create(rig)->page()) ShownSoon.push_back(page);
                   }
+                  for (const Ref<Texture>& texture : ShownSoon) Renderer::current().prepare(texture, true);
               })));
 }

@@ -33,8 +33,8 @@ protected:
 
     /// Pictures that the story shows in `seconds`, in a view that it builds or shows again only then. They are made
     /// ready a little before, so that the frame that first shows them does not wait for them to be decoded, and held
-    /// until the next call.
-    void showsIn(float seconds, std::vector<std::string> pictures);
+    /// until the next call. A rig is given by its name.
+    void showsIn(float seconds, std::vector<std::string> pictures, std::vector<std::string> rigs = {});
 
     Ref<HintAnimation> HintLayer;
     Ref<ParticleSetup> ParticleLayer;

@@ -43,6 +43,8 @@ public:
     void clearTracks();
     /// The name of what the track plays or holds; empty if nothing.
     std::string currentAnimation(int track) const;
+    /// The atlas page that it draws from; null if the rig has nothing to draw.
+    const Ref<Texture>& page() const { return page_; }
 
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }

@@ -1,10 +1,11 @@
 // What happens in level 11 between the child's steps.
 #include "levels/level11/Phase11_Dustbin_View.h"
 
-// The story goes on with `next`, `wait` seconds after the trip has ended, and shows `nextPictures` then.
-void Phase11_Dustbin_View::addRoadTrip(int z, void (Self::*next)(), float wait, std::vector<std::string> nextPictures) {
-    RoadViewLayer = addChild(Phase11_View1_CarMove::create([this, next, wait, nextPictures] {
-                                 if (!nextPictures.empty()) showsIn(wait, nextPictures);
+// The story goes on with `next`, `wait` seconds after the trip has ended, and shows `nextPictures` and `nextRigs` then.
+void Phase11_Dustbin_View::addRoadTrip(int z, void (Self::*next)(), float wait, std::vector<std::string> nextPictures,
+                                       std::vector<std::string> nextRigs) {
+    RoadViewLayer = addChild(Phase11_View1_CarMove::create([this, next, wait, nextPictures, nextRigs] {
+                                 if (!nextPictures.empty()) showsIn(wait, nextPictures, nextRigs);
                                  scheduleOnce(next, wait);
                              }),
                              z);
@@ -86,7 +87,7 @@ void Phase11_Dustbin_View::Crane_Goes_Away() {
 void Phase11_Dustbin_View::Call_RoadView_ForRepair() {
     showSite(false);
     isNextLevel = Phase11_View1_CarMove::ToTheBrokenRoad;
-    addRoadTrip(0, &Self::Show_RoadView_Second, 6, {"phase11_background.png"});
+    addRoadTrip(0, &Self::Show_RoadView_Second, 6, {"phase11_background.png"}, {"crean"});
 }
 
 void Phase11_Dustbin_View::Show_RoadView_Second() {

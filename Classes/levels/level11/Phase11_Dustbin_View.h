@@ -62,7 +62,8 @@ private:
     void onTouchesEnded(const Touches& touches) override;
 
     // DustbinStory.cpp
-    void addRoadTrip(int z, void (Self::*next)(), float wait, std::vector<std::string> nextPictures = {});
+    void addRoadTrip(int z, void (Self::*next)(), float wait, std::vector<std::string> nextPictures = {},
+                     std::vector<std::string> nextRigs = {});
     void removeRoad();
     void showSite(bool isShown);
     void Show_View2();
