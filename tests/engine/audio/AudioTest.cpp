@@ -663,12 +663,13 @@ TEST_F(HandOver, ALineThatCannotPlayTakesNothing) {
         audio.reset(isAudible ? MixerBackend::open() : nullptr);
         EXPECT_EQ(audio.playEffect(damaged), 0u);
         const EffectId speaking = audio.playEffect(line);
-        audio.playEffect(damaged);
+        const EffectId waiting = audio.playEffect(other);
+        EXPECT_EQ(audio.playEffect(damaged), 0u) << "nor does it wait";
         EXPECT_TRUE(audio.isPlaying(speaking));
 
-        // Its turn comes, it fails, and the next line speaks at once.
+        // The line that waited keeps its place, and has its turn.
         audio.stopEffect(speaking);
-        EXPECT_TRUE(audio.isPlaying(audio.playEffect(other)));
+        EXPECT_TRUE(audio.isPlaying(waiting));
         audio.stopAllEffects();
     }
     EXPECT_THAT(missing, ElementsAre(damaged));
