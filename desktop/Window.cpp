@@ -15,6 +15,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // On X11 the context is made through EGL, and the window opens sooner than through GLX, which first makes a context
+    // of its own to look at. Video reads it as it starts.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
 }
 
@@ -38,9 +41,7 @@ Window::Window(velkit::Size size, bool isFullscreen) {
         if (!context_) window_.reset();
         return context_ != nullptr;
     };
-    // On X11 the context is made through EGL, and the window opens sooner than through GLX, which first makes a context
-    // of its own to look at. GLX stays for a system whose EGL fails.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // GLX stays for a system whose EGL fails.
     if (!open()) {
         // SDL turns back to GLX only as it loads the library for a context that is not ES; the window then holds it.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
