@@ -20,6 +20,8 @@ OpeningBackend::~OpeningBackend() {
     if (worker_.joinable()) worker_.join();
 }
 
+bool OpeningBackend::canPlay(const std::string& path) { return opened().canPlay(path); }
+
 bool OpeningBackend::startEffect(EffectId id, const std::string& path, bool loops, Part part) {
     return opened().startEffect(id, path, loops, part);
 }

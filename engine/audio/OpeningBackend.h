@@ -25,6 +25,8 @@ public:
     OpeningBackend(const OpeningBackend&) = delete;
     OpeningBackend& operator=(const OpeningBackend&) = delete;
 
+    /// Like an effect, it waits for the backend.
+    bool canPlay(const std::string& path) override;
     bool startEffect(EffectId id, const std::string& path, bool loops, Part part) override;
     /// Neither waits: nothing plays before the backend is open.
     bool isPlaying(EffectId id) const override;

@@ -20,6 +20,7 @@ public:
         : calls_(calls), musicStarts_(musicStarts), isGone_(isGone) {}
     ~Recorder() override { isGone_ = true; }
 
+    bool canPlay(const std::string&) override { return true; }
     bool startEffect(EffectId id, const std::string& path, bool, Part) override {
         calls_.push_back("effect " + std::to_string(id) + " " + path);
         playing_ = id;
