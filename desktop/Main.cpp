@@ -9,6 +9,7 @@
 #include "desktop/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/audio/OpeningBackend.h"
 #include "engine/graphics/GlRenderer.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/platform/Log.h"
@@ -91,7 +92,8 @@ void play(const Options& options) {
     const auto bridge = std::make_shared<DesktopBridge>(openInBrowser);
     JavaBridge::install(bridge);
     Settings::shared().open(dataFolder());
-    Audio::shared().reset(MixerBackend::open());
+    // The sound device opens while the first frame is made: finding that there is none can take a tenth of a second.
+    Audio::shared().reset(std::make_unique<OpeningBackend>([] { return MixerBackend::open(); }));
     Audio::shared().readVoices();
     Renderer::use(std::make_unique<GlRenderer>());
     Director::shared().setFrameSize(window.pixels());

@@ -54,6 +54,10 @@ EffectId Audio::wait(const std::string& file, const Timeliness& isTimely) {
         log("Spoken line \"%s\" is dropped: its step has passed", file.c_str());
         return 0;
     }
+    if (!backend_->canPlay(Assets::pathOf(file))) {
+        reportMissing("sound", file);
+        return 0;
+    }
     if (waiting_) dropWaiting(waiting_->id, "a newer line waits in its place");
     waiting_ = Waiting{.id = ++lastId_, .file = file, .isTimely = isTimely, .askedAt = Clock::milliseconds()};
     return waiting_->id;

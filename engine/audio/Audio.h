@@ -39,11 +39,10 @@ public:
     void setVoices(std::set<std::string> files) { voices_ = std::move(files); }
     bool isVoice(const std::string& file) const { return voices_.contains(file); }
 
-    /// A file that cannot be played is reported, gives the id 0 and takes nothing from what plays. A sound played
-    /// once replaces its own copy that still plays, which fades out quickly.
-    /// A spoken line that comes while another speaks waits for it in the one waiting place, which a newer line takes;
-    /// its id holds from now on. A line that is no longer timely when it would have to wait, or when its turn comes,
-    /// is dropped rather than said late.
+    /// A file that cannot be played is reported, gives the id 0 and takes nothing from what plays or waits. A sound
+    /// played once replaces its own copy that still plays, which fades out quickly. A spoken line that comes while
+    /// another speaks waits for it in the one waiting place, which a newer line takes; its id holds from now on. A line
+    /// that is no longer timely when it would have to wait, or when its turn comes, is dropped rather than said late.
     EffectId playEffect(const std::string& file, Timeliness isTimely = {}) {
         return start(file, Event::Sound, isTimely);
     }

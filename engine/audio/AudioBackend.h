@@ -16,6 +16,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    /// False if the file is missing or damaged. It is then ready to start at once.
+    virtual bool canPlay(const std::string& path) = 0;
     /// False if the file is missing or damaged. `part` is a voice or an effect.
     virtual bool startEffect(EffectId id, const std::string& path, bool loops, Part part) = 0;
     /// False from the moment it is stopped, even while it fades.

@@ -25,6 +25,7 @@ public:
     explicit MixerBackend(std::size_t cacheBytes) : cacheLimit_(cacheBytes) {}
     ~MixerBackend() override;
 
+    bool canPlay(const std::string& path) override { return samplesOf(path) != nullptr; }
     bool startEffect(EffectId id, const std::string& path, bool loops, Part part) override;
     bool isPlaying(EffectId id) const override { return channelOf(id) >= 0; }
     void stopEffect(EffectId id, std::int64_t fadeFrames) override;
@@ -71,9 +72,9 @@ private:
     mutable std::mutex mutex_;
     GainModel gains_;
     Limiter limiter_;
-    Frames mixed_ = 0;                ///< the frames mixed so far: the gain model's clock
-    std::vector<EffectId> heard_;     ///< by channel, for as long as it may be heard, fading included
-    std::vector<int> offsets_;        ///< by channel, the frames of the block being mixed that it has had
+    Frames mixed_ = 0;             ///< the frames mixed so far: the gain model's clock
+    std::vector<EffectId> heard_;  ///< by channel, for as long as it may be heard, fading included
+    std::vector<int> offsets_;     ///< by channel, the frames of the block being mixed that it has had
     std::vector<float> scratch_;
 };
 

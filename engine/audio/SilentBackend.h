@@ -32,6 +32,7 @@ public:
     /// Keeps the calls only if asked to, since a game without a sound device may run for hours.
     explicit SilentBackend(bool keepsCalls = false) : keepsCalls_(keepsCalls) {}
 
+    bool canPlay(const std::string& path) override { return millisecondsOf(path) > 0; }
     bool startEffect(EffectId id, const std::string& path, bool loops, Part part) override;
     bool isPlaying(EffectId id) const override;
     void stopEffect(EffectId id, std::int64_t fadeFrames) override;

@@ -291,7 +291,7 @@ std::optional<SoundFiles::Read> SoundFiles::read(const std::string& path) {
     collectVerdicts();
     if (refused_.contains(path)) return std::nullopt;
     // Only a regular file within the bound is read, so that a pipe never holds the game; the log says which failed.
-    std::optional<std::string> bytes = Assets::read(path, LargestFile);
+    std::optional<std::string> bytes = Assets::readPath(path, LargestFile);
     const char* fault = bytes ? nullptr : "cannot be read, or is not a regular file of a sound's size";
     const std::optional<SoundFormat> format = bytes ? soundFormatOf(*bytes) : std::nullopt;
     double seconds = -1;

@@ -84,6 +84,11 @@ void DecodeQueue::hurry(const Ticket& ticket) {
     wake_.notify_one();
 }
 
+void DecodeQueue::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return waiting_.empty() && busy_ == 0; });
+}
+
 bool DecodeQueue::isDone(const Ticket& ticket) { return ticket->isDone(); }
 
 DecodedPicture DecodeQueue::take(const Ticket& ticket) { return ticket->take(); }
@@ -97,8 +102,14 @@ void DecodeQueue::serve() {
             if (stopping_) return;
             next = std::move(waiting_.front());
             waiting_.pop_front();
+            ++busy_;
         }
         if (const Ticket job = next.lock()) job->run();
+        {
+            const std::scoped_lock lock(mutex_);
+            --busy_;
+        }
+        idle_.notify_all();
     }
 }
 

@@ -39,6 +39,9 @@ public:
     /// Puts a job that has not begun at the head of the queue.
     void hurry(const Ticket& ticket);
 
+    /// Until nothing waits for a worker or is under way: for tests that need what was asked for to be decoded.
+    void waitUntilIdle();
+
     static bool isDone(const Ticket& ticket);
     /// The result, once: waits if a worker is on the job, and does it on this thread if none has begun it.
     static DecodedPicture take(const Ticket& ticket);
@@ -48,7 +51,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::weak_ptr<Job>> waiting_;
+    int busy_ = 0;  ///< workers on a job
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

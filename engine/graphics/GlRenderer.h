@@ -28,6 +28,8 @@ public:
     int drawCalls() const override { return drawCalls_; }
     /// The pictures from files that have textures on the surface, whole or in part.
     int picturesHeld() const { return keeper_.picturesHeld(); }
+    /// Until every decoding that has been asked for is done, so that a test knows what the workers have made ready.
+    void waitForDecoding() { keeper_.waitForDecoding(); }
     /// Told of each picture that a frame draws before it is uploaded: one that was not made ready in time.
     void setLateListener(std::function<void(const PictureKeeper::Late&)> listener) {
         keeper_.setLateListener(std::move(listener));

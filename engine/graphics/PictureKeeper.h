@@ -86,6 +86,8 @@ public:
     void useSurface(std::shared_ptr<void> surface);
     /// The pictures from files that are on the surface, whole or in part.
     int picturesHeld() const;
+    /// Until every decoding that has been asked for is done.
+    void waitForDecoding() { decoder_->waitUntilIdle(); }
 
     /// `screen` is the frame's pixels.
     void beginFrame(const Rect& screen);

@@ -91,6 +91,10 @@ std::optional<std::string> Assets::read(std::string_view name, std::size_t limit
     return readFile(pathOf(name), limit, limit);
 }
 
+std::optional<std::string> Assets::readPath(const std::string& path, std::size_t limit) {
+    return readFile(path, limit, limit);
+}
+
 std::optional<std::string> Assets::readStart(std::string_view name, std::size_t count, std::size_t limit) {
     return readFile(pathOf(name), count, limit);
 }

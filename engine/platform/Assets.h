@@ -37,6 +37,8 @@ public:
     /// is refused unread with a line in the debug log. The caller reports what is missing, since it knows what kind of
     /// thing it wanted.
     static std::optional<std::string> read(std::string_view name, std::size_t limit = LargestText);
+    /// The same for a file given by its own path, which is taken as it stands.
+    static std::optional<std::string> readPath(const std::string& path, std::size_t limit);
     /// The first `count` bytes, or all if there are fewer, under the same rules.
     static std::optional<std::string> readStart(std::string_view name, std::size_t count, std::size_t limit);
 

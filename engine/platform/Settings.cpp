@@ -36,7 +36,7 @@ void Settings::open(const std::string& folder) {
     const std::string path = writablePath(FileName);
     std::error_code absent;
     if (!fs::exists(fs::symlink_status(path, absent))) return;
-    const auto text = Assets::read(path, LargestFile);
+    const auto text = Assets::readPath(path, LargestFile);
     const auto stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
     if (!stored.is_object()) return logError("Damaged settings in %s; using the defaults", folder_.c_str());
     for (const auto& [key, value] : stored.items()) {

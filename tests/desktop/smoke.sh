@@ -61,3 +61,12 @@ eventually escape_leaves
 wait $player || fail "exit status $?"
 grep -q Scale_Ratio data/Tinkerlot/settings.json || fail "no settings in the data folder"
 ! grep -q Missing log || fail "assets not found"
+
+# Where EGL fails, the window opens through GLX.
+SDL_VIDEO_EGL_DRIVER=$scratch/none.so "$game" --frame 400x300 2>log &
+player=$!
+eventually has_window
+eventually shows_many_colours
+xdotool windowfocus "$window"
+eventually escape_leaves
+wait $player || fail "exit status $? where EGL fails"

@@ -18,6 +18,7 @@
 #include "engine/audio/Gains.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -113,6 +114,21 @@ TEST_F(AudioTest, BothBackendsReportWhatTheyCannotPlayOnce) {
         audio.playMusic(absent);
     }
     EXPECT_THAT(missing, ElementsAre(damaged, folder.pathOf("gone.mp3"), folder.pathOf("absent.mp3")));
+}
+
+TEST_F(AudioTest, BothBackendsFindSoundsUnderAnAssetFolderGivenByARelativePath) {
+    namespace fs = std::filesystem;
+    const std::string root = Assets::root();
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(fs::path(folder.path()).parent_path());
+    Assets::setRoot(fs::path(folder.path()).filename().string());
+    for (const bool isAudible : {false, true}) {
+        audio.reset(isAudible ? MixerBackend::open() : nullptr);
+        EXPECT_NE(audio.playEffect("LINE .mp3"), 0u) << "audible: " << isAudible;
+    }
+    Assets::setRoot(root);
+    fs::current_path(workingFolder);
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(AudioTest, BothBackendsJudgeAFileAlikeAndTheTwinTakesTheLengthThatTheMixerPlays) {
@@ -647,12 +663,13 @@ TEST_F(HandOver, ALineThatCannotPlayTakesNothing) {
         audio.reset(isAudible ? MixerBackend::open() : nullptr);
         EXPECT_EQ(audio.playEffect(damaged), 0u);
         const EffectId speaking = audio.playEffect(line);
-        audio.playEffect(damaged);
+        const EffectId waiting = audio.playEffect(other);
+        EXPECT_EQ(audio.playEffect(damaged), 0u) << "nor does it wait";
         EXPECT_TRUE(audio.isPlaying(speaking));
 
-        // Its turn comes, it fails, and the next line speaks at once.
+        // The line that waited keeps its place, and has its turn.
         audio.stopEffect(speaking);
-        EXPECT_TRUE(audio.isPlaying(audio.playEffect(other)));
+        EXPECT_TRUE(audio.isPlaying(waiting));
         audio.stopAllEffects();
     }
     EXPECT_THAT(missing, ElementsAre(damaged));

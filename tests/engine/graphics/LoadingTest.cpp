@@ -67,7 +67,7 @@ protected:
 
     /// Time for the workers to decode what is asked for, so that the frames after upload it ahead. Nothing below
     /// depends on it but how far the upload has got.
-    static void letWorkersDecode() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+    static void letWorkersDecode() { dynamic_cast<GlRenderer&>(Renderer::current()).waitForDecoding(); }
 
     static int glTextureCount() {
         int count = 0;

@@ -50,7 +50,7 @@ TEST_F(TextureLimitTest, APictureInTilesLooksTheSameAsOneInATextureOfItsOwn) {
     const Ref<Sprite> tiled = put(Sprite::create(checks("tiled.png")));
     tiled->setVisible(false);
     for (int frame = 0; frame < 8; ++frame) {
-        if (frame == 1) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (frame == 1) renderer().waitForDecoding();
         shoot();
     }
     tiled->setVisible(true);
