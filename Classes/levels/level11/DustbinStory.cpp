@@ -87,7 +87,7 @@ void Phase11_Dustbin_View::Crane_Goes_Away() {
 void Phase11_Dustbin_View::Call_RoadView_ForRepair() {
     showSite(false);
     isNextLevel = Phase11_View1_CarMove::ToTheBrokenRoad;
-    addRoadTrip(0, &Self::Show_RoadView_Second, 6, {"phase11_background.png"}, {"crean"});
+    addRoadTrip(0, &Self::Show_RoadView_Second, 6, {"phase11_background.png", "Phase2_view1_tree.png"}, {"crean"});
 }
 
 void Phase11_Dustbin_View::Show_RoadView_Second() {
