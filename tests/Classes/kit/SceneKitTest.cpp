@@ -1,3 +1,4 @@
+#include "engine/graphics/TextureCache.h"
 #include "kit/Garage_View_Common.h"
 #include "kit/LevelLayer.h"
 #include "support/GameTest.h"
@@ -140,6 +141,35 @@ TEST_F(SceneKit, EveryReactionOfTheMechanicHasItsAnimationsAndVoices) {
     }
     EXPECT_THAT(game->details("missing"), testing::IsEmpty());
     EXPECT_THAT(game->details("stop"), testing::IsEmpty());
+}
+
+/// Tells which pictures it was asked to make ready as shown next.
+struct AskedRenderer : Renderer {
+    void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) override {
+        if (isShownNext) asked->push_back(texture->name());
+    }
+    std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
+};
+
+struct Story : LevelLayer {
+    Story() : LevelLayer(1) {}
+    using LevelLayer::showsIn;
+};
+
+TEST_F(SceneKit, WhatTheStoryShowsNextIsMadeReadyALittleBeforeAndHeldThroughTheCacheBeingEmptied) {
+    auto renderer = std::make_unique<AskedRenderer>();
+    const auto asked = renderer->asked;
+    Renderer::use(std::move(renderer));
+    const Ref<Story> story = scene->addChild(std::make_shared<Story>());
+    story->showsIn(4, {"phase11_background.png"}, {"crean"});
+    game->wait(2);
+    EXPECT_THAT(*asked, testing::IsEmpty()) << "not yet";
+    game->wait(1);
+    EXPECT_THAT(*asked, testing::ElementsAre("phase11_background.png", EndsWith("crean.atlas.png")));
+    const std::weak_ptr<Texture> road = TextureCache::shared().get("phase11_background.png");
+    emptyTextureCache();
+    EXPECT_FALSE(road.expired()) << "a view built in its place draws what was made ready";
+    Renderer::use(nullptr);
 }
 
 }  // namespace
