@@ -1,8 +1,17 @@
 #include "kit/Design.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextureCache.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> MechanicRigs{"front_view", "sad_view", "back_view"};
+
+}  // namespace
 
 float DesignScaleX() {
     const auto [width, height] = My_ScreenSize;
@@ -53,7 +62,12 @@ Ref<ParticleSystem> addParticles(Parent parent, const std::string& file, Point p
 }
 
 Ref<SkeletonAnimation> addSkeleton(Parent parent, const std::string& rig, Point position, const Look& look) {
-    return add(parent, SkeletonAnimation::create(rig), position, look);
+    Ref<SkeletonAnimation> skeleton = SkeletonAnimation::create(rig);
+    // The mechanic comes and goes in nearly every view: his pictures are kept ready, not decoded again each time.
+    if (std::ranges::find(MechanicRigs, rig) != MechanicRigs.end() && skeleton->page()) {
+        Renderer::current().keepReady(skeleton->page());
+    }
+    return add(parent, std::move(skeleton), position, look);
 }
 
 Ref<Sprite> addDropProbe(Parent parent, Scale scale, int z) {

@@ -35,6 +35,9 @@ protected:
     /// ready a little before, so that the frame that first shows them does not wait for them to be decoded, and held
     /// until the next call. A rig is given by its name.
     void showsIn(float seconds, std::vector<std::string> pictures, std::vector<std::string> rigs = {});
+    /// Views, hidden or shrunk to nothing now, that the story shows in `seconds`: the pictures that they show are made
+    /// ready and held in the same way.
+    void showsViewsIn(float seconds, std::vector<Ref<Node>> views);
 
     Ref<HintAnimation> HintLayer;
     Ref<ParticleSetup> ParticleLayer;
@@ -43,6 +46,13 @@ protected:
 
 private:
     std::vector<Ref<Texture>> ShownSoon;
+    /// Counts the calls, so that a hold that ends finds whether a later call has taken over.
+    int ShownSoonHold = 0;
+
+    /// In `seconds`, less the time that it takes to make them ready, holds what `soon` gives and has it made ready.
+    void holdShownSoon(float seconds, std::function<std::vector<Ref<Texture>>()> soon);
+    /// Asked for in every tick while held, so that none is let go of as long unseen, or as away from the screen.
+    void keepShownSoonReady();
 
     void onTouchesBegan(Point point) final { TouchPoint = point; }
     void onTouchesMoved(Point point) final { TouchPoint = point; }

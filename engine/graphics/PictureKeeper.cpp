@@ -18,6 +18,10 @@ constexpr float AheadShareOfFrame = 0.5f;
 /// frames' worth of pixels: a scene may build many that it shows only later, or never. Those that a hidden scene
 /// shows next, or that lie within a screen of the screen, are decoded ahead whatever they hold.
 constexpr std::size_t FramesAhead = 2;
+/// Beyond that, pictures of no more than those frames' worth each are decoded ahead while all the pictures from files
+/// that are held, drawn or not, hold no more than this many frames' worth, as memory allows: so a view that a scene
+/// builds hidden is most often ready when the story shows it.
+constexpr std::size_t FramesHeld = 12;
 /// Whatever they are, pictures are decoded ahead only while those decoded and not yet uploaded hold no more than this
 /// many frames' worth, or none: uploading is slower than decoding, and the rest would only wait in memory.
 constexpr std::size_t FramesPending = 2;
@@ -91,7 +95,10 @@ void PictureKeeper::prepare(const std::shared_ptr<Texture>& texture, bool isShow
 void PictureKeeper::makeReady(const std::shared_ptr<Texture>& texture, bool isShownNext) {
     if (texture->name().empty() || !texture->isDrawable()) return;
     if (Picture* picture = pictureOf(*texture)) {
-        if (!isShownNext) return;
+        if (!isShownNext) {
+            picture->isAskedAgain = picture->isDrawn;
+            return;
+        }
         picture->nearFrame = frame_;
         picture->nearTime = now_;
         if (picture->hasBegun()) return;
@@ -115,9 +122,14 @@ bool PictureKeeper::startAhead(const Ahead& ahead) {
     Picture& picture = *pictureOf(*ahead.texture.lock());
     if (picture.hasBegun()) return true;
     if (pendingBytes_ > 0 && pendingBytes_ + ahead.bytes > FramesPending * frameBytes()) return false;
-    if (!ahead.isShownNext && aheadBytes_ + ahead.bytes > FramesAhead * frameBytes()) return false;
+    const std::size_t most = FramesAhead * frameBytes();
+    if (!ahead.isShownNext && aheadBytes_ + ahead.bytes > most &&
+        (ahead.bytes > most || heldBytes_ + ahead.bytes > FramesHeld * frameBytes())) {
+        return false;
+    }
     if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
     pendingBytes_ += ahead.bytes;
+    heldBytes_ += ahead.bytes;
     picture.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
     picture.askedFrame = frame_;
     return true;
@@ -159,7 +171,9 @@ void PictureKeeper::letGo() {
         const bool isDoneWith = now_ - picture->nearTime > MillisecondsDoneWith;
         const bool isUnseen = isUnseenToGo && (isLeaving_ ? picture->shownFrame : picture->nearFrame) != frame_;
         if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
+        const bool isAskedAgain = (isUnseen ? picture->isAskedAgain : !isAway);
         texture->upload.reset();
+        if (isAskedAgain) makeReady(texture, false);
         return true;
     });
 }
@@ -201,10 +215,18 @@ void PictureKeeper::uploadAhead() {
         Picture* picture = texture ? pictureOf(*texture) : nullptr;
         return picture && !picture->isDrawn && !picture->isDamaged ? picture : nullptr;
     };
-    aheadBytes_ = pendingBytes_ = 0;
+    aheadBytes_ = pendingBytes_ = heldBytes_ = 0;
+    for (const std::weak_ptr<Texture>& shown : shown_) {
+        const std::shared_ptr<Texture> texture = shown.lock();
+        const Picture* picture = texture ? pictureOf(*texture) : nullptr;
+        if (!picture || !picture->isHeld()) continue;
+        const Size size = texture->pixelSize();
+        heldBytes_ += static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel;
+    }
     for (const Ahead& ahead : ahead_) {
         const Picture* picture = pictureOfAhead(ahead);
         if (!picture || !picture->hasBegun()) continue;
+        heldBytes_ += ahead.bytes;
         if (!ahead.isShownNext) aheadBytes_ += ahead.bytes;
         if (!picture->isWhole) pendingBytes_ += ahead.bytes;
     }

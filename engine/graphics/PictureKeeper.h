@@ -1,20 +1,24 @@
 // Part of GlRenderer: decides which pictures from files are decoded, uploaded ahead of their first draw, and let go of.
 // The renderer tells it what each frame draws and what lies near the screen, and does the uploads it asks for.
 //
-// A scene's pictures are decoded on four workers as soon as the scene is built, never more at once than two frames'
-// worth waiting to be uploaded. Those that a hidden scene shows next (the incoming scene when the fade's iris opens),
-// and those that come within a screen of the screen, go first and are uploaded a few rows a frame before they are
-// shown, so the frame that first draws them waits for none; the next picture of an animation is decoded while the one
-// before is shown. A frame that draws a picture still waits for all of it, decoding it itself if no worker has begun.
+// A scene's pictures are decoded on four workers as soon as the scene is built: while those not yet drawn hold no more
+// than two frames' worth, and beyond that, for a picture of no more than two frames' worth, while all that are held
+// hold no more than twelve; never more at once than two frames' worth wait to be uploaded. So a view that the scene
+// builds hidden is most often ready when the story shows it, and a story can say what it shows next too. Those
+// that a hidden scene shows next (the incoming scene when the fade's iris opens), and those that come within a screen
+// of the screen, go first and are uploaded a few rows a frame before they are shown, so the frame that first draws them
+// waits for none; the next picture of an animation is decoded while the one before is shown. A frame that draws a
+// picture still waits for all of it, decoding it itself if no worker has begun.
 //
 // To keep memory down, a large picture that has lain more than a screen away from the screen for half a second is let
 // go of (and made ready again as it comes back within a screen), and so is one that nothing has shown for five seconds,
-// such as the pictures of an animation that has played or a view that the story has moved on from (it is decoded again
-// if it is shown again). As a fade begins, the outgoing scene keeps only what it draws: what it hides, has faded out or
-// has only near the screen is let go of, and nothing more is made ready for it; what only it showed goes as the fade's
-// middle hides it, before the incoming scene's pictures are uploaded. Small pictures and those kept ready, such as the
-// fade's own, are never let go of. These rules count the clock's time (see Clock), not frames, so that a device that
-// draws 30 frames a second holds a picture no longer than one that draws 120.
+// such as the pictures of an animation that has played or a view that the story has moved on from; it then waits its
+// turn to be decoded again among the scene's pictures, as one that may yet be shown. As a fade begins, the outgoing
+// scene keeps only what it draws: what it hides, has faded out or has only near the screen is let go of, and nothing
+// more is made ready for it; what only it showed goes as the fade's middle hides it, before the incoming scene's
+// pictures are uploaded; one that the incoming scene asked for too waits its turn again. Small pictures and those kept
+// ready, such as the fade's own, are never let go of. These rules count the clock's time (see Clock), not frames, so
+// that a device that draws 30 frames a second holds a picture no longer than one that draws 120.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +57,8 @@ public:
         bool isDamaged = false;
         bool isDrawn = false;
         bool isKeptReady = false;
+        /// Whether it was asked for again once drawn, as by a scene built while another showed it.
+        bool isAskedAgain = false;
         /// The last frames in which it was drawn or lay within a screen of the screen, and in which it lay further
         /// away.
         std::uint64_t nearFrame = 0, farFrame = 0;
@@ -137,6 +143,8 @@ private:
     /// What those that are being decoded or are decoded hold, but for those shown next; and what all of them hold that
     /// is not yet uploaded.
     std::size_t aheadBytes_ = 0, pendingBytes_ = 0;
+    /// What all the pictures from files that are held hold.
+    std::size_t heldBytes_ = 0;
     /// The pictures from files that have been drawn on the surface and are still uploaded.
     std::vector<std::weak_ptr<Texture>> shown_;
     std::uint64_t frame_ = 0;

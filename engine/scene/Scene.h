@@ -1,9 +1,20 @@
 // The root of what is on screen, and the scene that stands between two others while one gives way to the next.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/scene/Layer.h"
 
 namespace velkit {
+
+class Texture;
+
+using PictureFound = std::function<void(const std::shared_ptr<Texture>&)>;
+
+/// Each picture that `view` would draw on the screen if it were shown as it stands, at full size if it is shrunk to
+/// nothing: so that a story can have them made ready before it shows the view.
+void forEachPictureShownBy(Node& view, const PictureFound& found);
 
 class Scene : public Layer {
 public:

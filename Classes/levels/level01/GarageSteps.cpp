@@ -52,6 +52,7 @@ void Phase1_View2_GarageView::takeTyreOff() {
                                  sound("Tyre out Pop.mp3", 2))));
     run(say("TIME TO CHANGE THE TIRE .mp3", 1.8f));
     scheduleOnce(&Self::Tyre_Zoom_Layer_Open, 1);
+    showsViewsIn(1, {CloseUpLayer});
 }
 
 void Phase1_View2_GarageView::putTyreBack() {

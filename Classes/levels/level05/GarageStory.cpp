@@ -114,6 +114,7 @@ void Phase5_View2_GarageView::girlGetsBackIn() {
     Girl->run(after(0.5f, moveTo(4, at(342, 301)), hide()));
     Car->run(after(4.5f, show()));
     CarOnStand->run(after(4.5f, scaleTo(0, 0)));
+    showsViewsIn(4.5f, {Car});
 }
 
 void Phase5_View2_GarageView::Repair_Man_CalpJump_InEnd() {

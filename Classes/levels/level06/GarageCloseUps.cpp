@@ -69,6 +69,8 @@ void Phase6_View2_GarageView::Zoom_Layer_Hide() {
         case 14:
             ZoomStep = 15;
             showCablesOnCar(true);
+            // The ring is tapped for the charger's close-up.
+            showsViewsIn(0, {TrolleyZoomLayer, TrolleyCloseUp});
             return HintLayer->RoundHint(at(892, 368), 1.2f);
         case 20: return trolleyLeaves();
     }
@@ -167,6 +169,7 @@ void Phase6_View2_GarageView::charge() {
     ChargerRedLight->run(sequence(repeat(2, sequence(fadeOut(0.3f), fadeIn(0.3f))), delay(0.1f), hide()));
     ChargerGreenLight->run(after(1.3f, show()));
     scheduleOnce(&Self::Zoom_Layer_Show, 5);
+    showsViewsIn(5, {BatteryZoomLayer});
 }
 
 void Phase6_View2_GarageView::takeRedClampOff() {

@@ -101,6 +101,7 @@ void Phase6_View2_GarageView::openHood() {
     GarageCommon->RepairManSkeleton->setVisible(true);
     GarageCommon->Task_Animation(5);
     scheduleOnce(&Self::Zoom_Layer_Show, 3);
+    showsViewsIn(3, {BatteryZoomLayer});
 }
 
 void Phase6_View2_GarageView::closeHood() {

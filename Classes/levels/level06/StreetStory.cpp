@@ -35,6 +35,7 @@ void Phase6_view1_SnowView::DrZoppleEntry() {
     MechanicSkeleton->run(spawn(moveBy(4, by(0, -75)), resizeTo(4, 0.33f)));
     scheduleOnce(&Self::SetOrder, 2);
     scheduleOnce(&Self::EntryComplete, 4.1f);
+    showsViewsIn(4.1f, {CloseUpBackground});
 }
 
 // He is through the doors, which now close behind him.
@@ -50,6 +51,7 @@ void Phase6_view1_SnowView::EntryComplete() {
               say("AW THE LIGHTS ARE RED YOU CAN'T CROSS THE ROAD .mp3", 4)));
     run(after(5, say("6. eye rottet up with car.mp3", 3)));
     scheduleOnce(&Self::ShowTraffic, 9);
+    showsViewsIn(9, {PoleZoomShown ? SignalZoomLayer : PoleZoomLayer});
 }
 
 void Phase6_view1_SnowView::PlayAnim(int number) {
@@ -118,6 +120,7 @@ void Phase6_view1_SnowView::CrossRoad() {
     run(after(7, say("HEY DR.OLVO HAS CROSS THE ROAD .mp3", 3)));
     run(after(8, say("5. eye rottet right.mp3", 1)));
     scheduleOnce(&Self::ShowTraffic, 9);
+    showsViewsIn(9, {PoleZoomShown ? SignalZoomLayer : PoleZoomLayer});
 }
 
 // ---- The traffic moves on, and a car breaks down
@@ -146,6 +149,7 @@ void Phase6_view1_SnowView::DamageCar() {
     SmokeParticles->restart();
     scheduleOnce(&Self::Repair, 0.8f);
     scheduleOnce(&Self::GetHelp, 6);
+    showsViewsIn(6, {PhoneBackdropLayer, CallLayer});
 }
 
 void Phase6_view1_SnowView::Repair() { PlayAnim(3); }

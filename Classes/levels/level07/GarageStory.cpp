@@ -67,6 +67,7 @@ void Phase7_View2_GarageView::Front_Char_Walk() {
     GarageCommon->RepairManSkeleton->setAnimation(MainTrack, "idel_Walk_iblink", Loop);
     GarageCommon->RepairManSkeleton->run(sequence(moveBy(3, by(0, -120)), call(this, &Self::Show_Side_Char), hide()));
     run(sequence(say("THERE IS NO OIL IN THE ENGINE .mp3", 3), say("LET'S FILL THE OIL IN THE ENGINE .mp3", 3)));
+    showsViewsIn(4, {ZoomLayer});
 }
 
 void Phase7_View2_GarageView::Show_Side_Char() {

@@ -231,5 +231,6 @@ void Phase8_View2_GarageView::releaseChain(int side) {
     setTouchOff();
     touchOnAfter(1.5f);
     HintLayer->RoundHint(at(287, 375), 1.5f);
+    showsViewsIn(0, {BackZoomLayer});  // for the ring's tap
     Step = 41;
 }

@@ -188,6 +188,7 @@ void Phase8_View2_GarageView::charge() {
     Plug->setPosition(at(516, 73));
     ChargeLayer->run(after(0.5f, easeBackOut(scaleTo(0.2f, 1)), delay(10), say("YES IT'S DONE .mp3", 2.2f),
                            scaleTo(0.2f, 0), touchOn(), say("REMOVE THE SOCKET .mp3", 3)));
+    showsViewsIn(0.5f, {ChargeLayer});
 
     // Each strip blinks once and then stays; the first one turns from red to green as it does.
     const auto blink = [] { return sequence(show(), delay(0.5f), hide(), delay(0.2f)); };

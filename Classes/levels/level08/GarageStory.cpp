@@ -87,6 +87,7 @@ void Phase8_View2_GarageView::turnToBonnet() {
     SideMechanic->setPosition(mechanic.position());  // he turns on the spot
     SideMechanic->setVisible(true);
     HintLayer->RoundHint(at(689, 348), 0.1f);
+    showsViewsIn(0, {FrontZoomLayer});  // for the ring's tap
     Step = 3;
 }
 
@@ -140,6 +141,7 @@ void Phase8_View2_GarageView::turnToTrunk() {
     arrange(*SideMechanic, BackMechanic->position(), {.scale = {-MechanicScale, MechanicScale}});
     SideMechanic->setAnimation(MainTrack, "ideal_Eb", Loop);
     HintLayer->RoundHint(at(290, 362), 0.1f);
+    showsViewsIn(0, {BackZoomLayer});  // for the ring's tap
     Step = 5;
 }
 

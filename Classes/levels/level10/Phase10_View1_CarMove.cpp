@@ -46,6 +46,7 @@ Phase10_View1_CarMove::Phase10_View1_CarMove(std::function<void()> onDone)
                  .roadEvents = {{.threshold = -924, .scaled = false, .action = [this] { arrive(); }}}},
                 3);
     CreateDigingLayer();
+    if (isPhase10Next == 0) showsViewsIn(0, {DigLayer});  // where this road ends
 
     if (isPhase10Next == 0) {
         run(after(1, say("NOW YOU CAN GO ON YOUR JOB .mp3", 2.2f)));
@@ -281,6 +282,7 @@ void Phase10_View1_CarMove::sendDumperAway() {
     DumperSkeleton->addAnimation(MainTrack, "Truck_Run_Eb", Loop);
     DumperSkeleton->run(after(2, moveBy(4, by(1000, 0))));
     scheduleOnce(&Self::ViewComplete, 5);
+    showsIn(5, {"phase10_bg_ipad.png", "Phase2_view1_tree.png"});  // the road back
 }
 
 void Phase10_View1_CarMove::ViewComplete() { onDone_(); }

@@ -207,6 +207,7 @@ void Phase10_Machine_Maker::Start_CementCar_View10() {
     CementCar_View10->run(moveBy(4, by(1000, 0)));
     run(engineSound(4));
     scheduleOnce(&Self::Stop_CementCar_View10, 4);
+    showsIn(4, {"Phase10_cementTruck_bg1.png"});
 }
 
 void Phase10_Machine_Maker::Stop_CementCar_View10() {

@@ -73,6 +73,7 @@ void Phase11_Dustbin_View::binGarbage(Sprite& piece) {
     if (++BinnedGarbageCount == GarbageCount) {
         Task_Animation();
         IdleCycle->stop();
+        showsViewsIn(3, {SiteLayer});
         return scheduleOnce(&Self::Show_View8, 3);
     }
     schedule(&Self::Dust_Indication, 1.5f);

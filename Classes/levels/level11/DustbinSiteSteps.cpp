@@ -96,7 +96,13 @@ void Phase11_Dustbin_View::addConversionSteps() {
     }
     addRemoval(16, {part(1), HintLayer, "LET'S SET UP THE GARBAGE TRUCK.mp3", {0, 250}, {1000, 0}}, {});
 
-    addStep({.step = 17, .onTouchOn = [this] { offer(GarbageTruckBody, 0.5f); }, .nextStep = 18});
+    addStep({.step = 17,
+             .onTouchOn =
+                 [this] {
+                     offer(GarbageTruckBody, 0.5f);
+                     showsViewsIn(0, {SiteDustTruck});  // the truck that the body makes
+                 },
+             .nextStep = 18});
     addFittingSteps(GarbageTruckBody, 18, {}, 20, [] {
         playSound(BigPart);
         playSound("YIPPIEE IT'S DONE .mp3");

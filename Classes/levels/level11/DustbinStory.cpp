@@ -33,6 +33,7 @@ void Phase11_Dustbin_View::Show_View2() {
     perform(*Mechanic, {"idel_happy", "Clap2", "Clap2", "idel_EB"});
     run(after(1, say("11. happy with claping.mp3", 2)));
     scheduleOnce(&Self::Show_View3, 3.8f);
+    showsViewsIn(3.8f, {SiteLayer});
 }
 
 void Phase11_Dustbin_View::Show_View3() {
@@ -48,6 +49,7 @@ void Phase11_Dustbin_View::Entry_Cement_Car() {
     run(sequence(sound("truck sound.mp3", 5), say("REMOVE ALL THE PARTS .mp3", 5)));
     CementTruck->run(moveBy(5, by(1200, 0)));
     scheduleOnce(&Self::Zoom_Cement_View3_Stop_Car, 5);
+    showsViewsIn(5, {CarPartsLayer});
 }
 
 void Phase11_Dustbin_View::Zoom_Cement_View3_Stop_Car() {

@@ -66,6 +66,7 @@ void Phase11_View1_CarMove::reachGarage() {
 void Phase11_View1_CarMove::reachBrokenRoad() {
     pullUpAtTheEnd("break_EB");
     scheduleOnce(&Self::StartCarne, 1);
+    showsViewsIn(1, {RepairLayer});
 }
 
 void Phase11_View1_CarMove::ViewCompleted() {

@@ -148,28 +148,81 @@ struct AskedRenderer : Renderer {
     void prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) override {
         if (isShownNext) asked->push_back(texture->name());
     }
-    std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
+    void keepReady(const std::shared_ptr<Texture>& texture) override { kept->push_back(texture->name()); }
+    std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>(),
+                                              kept = std::make_shared<std::vector<std::string>>();
 };
 
 struct Story : LevelLayer {
     Story() : LevelLayer(1) {}
     using LevelLayer::showsIn;
+    using LevelLayer::showsViewsIn;
 };
 
-TEST_F(SceneKit, WhatTheStoryShowsNextIsMadeReadyALittleBeforeAndHeldThroughTheCacheBeingEmptied) {
-    auto renderer = std::make_unique<AskedRenderer>();
-    const auto asked = renderer->asked;
-    Renderer::use(std::move(renderer));
+struct ShownNext : SceneKit {
+    ShownNext() {
+        auto renderer = std::make_unique<AskedRenderer>();
+        asked = renderer->asked;
+        Renderer::use(std::move(renderer));
+    }
+    ~ShownNext() override { Renderer::use(nullptr); }
+
+    /// What was asked for over the time given.
+    std::vector<std::string> askedOver(float seconds) {
+        asked->clear();
+        game->wait(seconds);
+        return *asked;
+    }
+
     const Ref<Story> story = scene->addChild(std::make_shared<Story>());
+    std::shared_ptr<std::vector<std::string>> asked;
+};
+
+TEST_F(ShownNext, WhatTheStoryShowsIsMadeReadyALittleBeforeAndHeldThroughTheCacheBeingEmptied) {
     story->showsIn(4, {"phase11_background.png"}, {"crean"});
-    game->wait(2);
-    EXPECT_THAT(*asked, testing::IsEmpty()) << "not yet";
-    game->wait(1);
-    EXPECT_THAT(*asked, testing::ElementsAre("phase11_background.png", EndsWith("crean.atlas.png")));
+    EXPECT_THAT(askedOver(2), testing::IsEmpty()) << "not yet";
+    const std::vector<std::string> soon = askedOver(1);
+    EXPECT_THAT(soon, testing::Contains("phase11_background.png"));
+    EXPECT_THAT(soon, testing::Contains(EndsWith("crean.atlas.png")));
+    EXPECT_THAT(soon, testing::Each(testing::AnyOf("phase11_background.png", EndsWith("crean.atlas.png"))));
     const std::weak_ptr<Texture> road = TextureCache::shared().get("phase11_background.png");
     emptyTextureCache();
     EXPECT_FALSE(road.expired()) << "a view built in its place draws what was made ready";
-    Renderer::use(nullptr);
+
+    EXPECT_THAT(askedOver(1.5f), testing::Contains("phase11_background.png"))
+        << "asked for in every tick until shown, so that nothing lets go of it first";
+    game->wait(0.6f);
+    EXPECT_THAT(askedOver(2), testing::IsEmpty()) << "once shown, it goes by the renderer's rules";
+}
+
+TEST_F(ShownNext, TheMechanicsPicturesAreKeptReadyAndNoOtherRigs) {
+    auto renderer = std::make_unique<AskedRenderer>();
+    const auto kept = renderer->kept;
+    Renderer::use(std::move(renderer));
+    for (const char* rig : {"front_view", "sad_view", "back_view", "Body", "crean"}) addSkeleton(story, rig, {});
+    EXPECT_THAT(*kept, testing::ElementsAre(EndsWith("front_view.atlas.png"), EndsWith("sad_view.atlas.png"),
+                                            EndsWith("back_view.atlas.png")));
+}
+
+TEST_F(ShownNext, AViewHiddenOrShrunkToNothingHasWhatItWouldShowMadeReadyAndIsLeftAsItWas) {
+    const Ref<Layer> hidden = addLayer(story, {}, {.hidden = true}), shrunk = addLayer(story, {}, {.scale = 0});
+    addSprite(hidden, "phase11_background.png", at(512, 384));
+    addSprite(hidden, "Phase2_view1_tree.png", at(512 + 3000, 384));
+    addSprite(shrunk, "phase5_view1_front-flower.png", at(512, 384));
+    story->showsViewsIn(2, {hidden, shrunk});
+    EXPECT_THAT(askedOver(0.3f), testing::IsEmpty()) << "not yet";
+    const std::vector<std::string> soon = askedOver(0.3f);
+    EXPECT_THAT(soon, testing::Contains("phase11_background.png"));
+    EXPECT_THAT(soon, testing::Contains("phase5_view1_front-flower.png"));
+    EXPECT_THAT(*asked, Not(testing::Contains("Phase2_view1_tree.png"))) << "what lies off the screen";
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(shrunk->scaleX(), 0);
+
+    // A view shown on a tap is held until the story says what comes next.
+    story->showsViewsIn(0, {shrunk});
+    EXPECT_THAT(askedOver(10), testing::Contains("phase5_view1_front-flower.png"));
+    story->showsViewsIn(0, {hidden});
+    EXPECT_THAT(askedOver(1), Not(testing::Contains("phase5_view1_front-flower.png")));
 }
 
 }  // namespace

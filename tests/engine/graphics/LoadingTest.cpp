@@ -227,6 +227,51 @@ TEST_F(LoadingTest, ALargePictureUnseenForFiveSecondsIsLetGoOfUnlessKeptReadyAnd
     }
 }
 
+TEST_F(LoadingTest, PicturesThatMayBeShownAreDecodedAheadWhileAllThatAreHeldHoldTwelveFramesWorth) {
+    // A frame and a half's worth each: past the first two frames' worth, eight fit into twelve.
+    std::vector<Ref<Sprite>> views;
+    for (int i = 0; i < 10; ++i) views.push_back(hidden(picture("view" + std::to_string(i) + ".png", 300, 400, Red)));
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 4 == 1) letWorkersDecode();
+        shoot();
+    }
+    EXPECT_EQ(picturesHeld(), 8);
+    views.back()->setVisible(true);
+    shoot();
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(Red)) << "one left waiting is drawn whole";
+}
+
+TEST_F(LoadingTest, APictureLetGoOfAsLongUnseenWaitsItsTurnToBeMadeReadyAgain) {
+    // Small enough to be decoded ahead on the chance that it is shown again.
+    const Ref<Sprite> view = hidden(picture("view.png", 300, 400, Red));
+    view->setVisible(true);
+    shoot();
+    view->setVisible(false);
+    play(5.2);
+    letWorkersDecode();
+    for (int frame = 0; frame < 8; ++frame) shoot();
+    EXPECT_EQ(picturesHeld(), 1) << "let go of after five seconds, and uploaded again ahead";
+}
+
+TEST_F(LoadingTest, APictureThatTheIncomingSceneHoldsHiddenIsMadeReadyAgainOnceTheFadeLetsGoOfIt) {
+    const Ref<Sprite> shown = put(Sprite::create(picture("shared.png", 300, 400, Red)));
+    shown->setScale(0.2f, 0.1f);
+    shoot();
+    const Ref<Scene> incoming = Scene::create();
+    incoming->addChild(Sprite::create("shared.png"))->setVisible(false);
+    Director::shared().replaceScene(std::make_shared<TransitionScene>(10, incoming));
+    Director::shared().tick();
+    incoming->setVisible(false);
+    shoot();
+    // As at the fade's middle: neither scene draws it now.
+    scene->setVisible(false);
+    incoming->setVisible(true);
+    shoot();
+    letWorkersDecode();
+    for (int frame = 0; frame < 8; ++frame) shoot();
+    EXPECT_EQ(picturesHeld(), 1);
+}
+
 TEST_F(LoadingTest, APictureThatComesWithinAScreenOfTheScreenIsMadeReadyHoweverLarge) {
     // Too large to be decoded ahead merely on the chance that it is drawn. The design space is 100 x 100.
     const Ref<Sprite> coming = hidden(banded("coming.png", Red, Blue));
