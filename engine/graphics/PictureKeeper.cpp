@@ -101,10 +101,15 @@ void PictureKeeper::makeReady(const std::shared_ptr<Texture>& texture, bool isSh
         }
         picture->nearFrame = frame_;
         picture->nearTime = now_;
-        if (picture->hasBegun()) return;
-        // Waiting for room, it is listed already.
+        if (picture->isReceived) return;
+        // Listed already: waiting for room, or for a worker behind pictures that may only be shown.
         const auto listed = std::ranges::find_if(ahead_, [&](const Ahead& a) { return a.texture.lock() == texture; });
-        if (listed != ahead_.end() && !std::exchange(listed->isShownNext, true)) startAhead(*listed);
+        if (listed == ahead_.end() || std::exchange(listed->isShownNext, true)) return;
+        if (!picture->hasBegun()) {
+            startAhead(*listed);
+        } else if (picture->decoding) {
+            decoder_->hurry(picture->decoding);
+        }
         return;
     }
     texture->upload = makePicture_();
@@ -122,6 +127,8 @@ bool PictureKeeper::startAhead(const Ahead& ahead) {
     Picture& picture = *pictureOf(*ahead.texture.lock());
     if (picture.hasBegun()) return true;
     if (pendingBytes_ > 0 && pendingBytes_ + ahead.bytes > FramesPending * frameBytes()) return false;
+    // Once one shown next waits for room, the rest wait behind it: else smaller ones would keep taking the room.
+    if (isNextWaiting_) return false;
     const std::size_t most = FramesAhead * frameBytes();
     if (!ahead.isShownNext && aheadBytes_ + ahead.bytes > most &&
         (ahead.bytes > most || heldBytes_ + ahead.bytes > FramesHeld * frameBytes())) {
@@ -131,6 +138,7 @@ bool PictureKeeper::startAhead(const Ahead& ahead) {
     pendingBytes_ += ahead.bytes;
     heldBytes_ += ahead.bytes;
     picture.decoding = decoder_->add(decodingOf(*ahead.texture.lock()));
+    if (ahead.isShownNext) decoder_->hurry(picture.decoding);
     picture.askedFrame = frame_;
     return true;
 }
@@ -233,10 +241,13 @@ void PictureKeeper::uploadAhead() {
     // What a hidden scene shows next comes first. A damaged picture is left for its first draw to report, so that the
     // report comes at the same moment every time.
     std::stable_partition(ahead_.begin(), ahead_.end(), [](const Ahead& ahead) { return ahead.isShownNext; });
+    isNextWaiting_ = false;
     std::erase_if(ahead_, [&](const Ahead& ahead) {
         Picture* picture = pictureOfAhead(ahead);
         if (!picture) return true;
-        if (!startAhead(ahead) || picture->isWhole || budget == 0 ||
+        const bool isStarted = startAhead(ahead);
+        isNextWaiting_ = isNextWaiting_ || (!isStarted && ahead.isShownNext);
+        if (!isStarted || picture->isWhole || budget == 0 ||
             (picture->decoding && !DecodeQueue::isDone(picture->decoding))) {
             return false;
         }

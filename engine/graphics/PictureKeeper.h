@@ -151,6 +151,8 @@ private:
     /// The clock's time at this frame's beginning, in milliseconds.
     std::int64_t now_ = 0;
     bool isLettingGoOfUnseen_ = false;
+    /// Whether one shown next waits for room: all asked for after it wait too.
+    bool isNextWaiting_ = false;
     /// Whether this frame's scene is leaving.
     bool isLeaving_ = false;
     std::function<void(const Late&)> lateListener_;

@@ -177,4 +177,5 @@ void Phase8_View2_GarageView::liftPack() {
     playSound("Tap button.mp3");
     setTouchOff();
     BatteryPack->run(sequence(easeBackOut(moveBy(0.5f, by(0, 100))), touchOn()));
+    showsViewsIn(0.5f, {BatteryPanelLayer});
 }

@@ -18,6 +18,7 @@ void Phase9_View2_GarageView::towArrives() {
     ChildCarHook->run(after(14, moveTo(1, {200, 78})));
     ChildCar->run(sequence(arrive(), call(this, &Self::Stop_Car_Sound), panOver(), delay(2),
                            call(this, &Self::Stop_RepairCar_Sound), panBack(), call(this, &Self::Girl_WalkAway)));
+    showsViewsIn(3.5f + 6.5f + 4 + 2 + 2, {LiftLayer});  // when the girl walks away
 }
 
 void Phase9_View2_GarageView::Start_Car_Sound() {

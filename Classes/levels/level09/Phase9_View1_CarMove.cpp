@@ -133,6 +133,7 @@ void Phase9_View1_CarMove::CarDone() {
     run(after(3.2f, sound("hammer.mp3", 2), delay(2.2f), say("AW THE CAR IS STOPPED .mp3", 2), delay(1),
               say("HERE COMES DR.OLVO'S CAR .mp3", 3), say("JOIN BOTH THE CARS WITH THE ROPES .mp3", 3)));
     scheduleOnce(&Self::showSpeedometer, 3);
+    showsViewsIn(3, {SpeedoLayer});
     scheduleOnce(&Self::ToingCarEntry, 6);
 }
 
