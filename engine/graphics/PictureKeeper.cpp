@@ -24,7 +24,7 @@ constexpr std::size_t FramesAhead = 2;
 constexpr std::size_t FramesHeld = 12;
 /// Whatever they are, pictures are decoded ahead only while those decoded and not yet uploaded hold no more than this
 /// many frames' worth, or none: uploading is slower than decoding, and the rest would only wait in memory.
-constexpr std::size_t FramesPending = 2;
+constexpr std::size_t FramesPending = 3;
 /// A large picture that has lain more than a screen away from the screen for this many seconds is let go of, and made
 /// ready again when it comes within a screen of it: a scene that scrolls keeps only what is around the screen. Ones in
 /// a hidden part of the scene are kept, as they may be shown at any moment. The rules count time, not frames, so that a
@@ -240,7 +240,10 @@ void PictureKeeper::uploadAhead() {
     }
     // What a hidden scene shows next comes first. A damaged picture is left for its first draw to report, so that the
     // report comes at the same moment every time.
-    std::stable_partition(ahead_.begin(), ahead_.end(), [](const Ahead& ahead) { return ahead.isShownNext; });
+    const auto mayBeShown =
+        std::stable_partition(ahead_.begin(), ahead_.end(), [](const Ahead& ahead) { return ahead.isShownNext; });
+    // The largest first, as they take longest to decode.
+    std::stable_sort(ahead_.begin(), mayBeShown, [](const Ahead& a, const Ahead& b) { return a.bytes > b.bytes; });
     isNextWaiting_ = false;
     std::erase_if(ahead_, [&](const Ahead& ahead) {
         Picture* picture = pictureOfAhead(ahead);

@@ -3,12 +3,13 @@
 //
 // A scene's pictures are decoded on four workers as soon as the scene is built: while those not yet drawn hold no more
 // than two frames' worth, and beyond that, for a picture of no more than two frames' worth, while all that are held
-// hold no more than twelve; never more at once than two frames' worth wait to be uploaded. So a view that the scene
-// builds hidden is most often ready when the story shows it, and a story can say what it shows next too. Those
-// that a hidden scene shows next (the incoming scene when the fade's iris opens), and those that come within a screen
-// of the screen, go first and are uploaded a few rows a frame before they are shown, so the frame that first draws them
-// waits for none; the next picture of an animation is decoded while the one before is shown. A frame that draws a
-// picture still waits for all of it, decoding it itself if no worker has begun.
+// hold no more than twelve; never more at once than three frames' worth wait to be uploaded. So a view that the scene
+// builds hidden is most often ready when the story shows it, and a story can say what it shows next too. Those that a
+// hidden scene shows next (the incoming scene when the fade's iris opens), and those that come within a screen of the
+// screen, go first, the largest first and none overtaken by those asked for later, and are uploaded a few rows a frame
+// before they are shown, so the frame that first draws them waits for none; the next picture of an animation is decoded
+// while the one before is shown. A frame that draws a picture still waits for all of it, decoding it itself if no
+// worker has begun.
 //
 // To keep memory down, a large picture that has lain more than a screen away from the screen for half a second is let
 // go of (and made ready again as it comes back within a screen), and so is one that nothing has shown for five seconds,
