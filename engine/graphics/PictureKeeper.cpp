@@ -37,6 +37,11 @@ constexpr std::int64_t MillisecondsDoneWith = 5000;
 /// Smaller pictures than this share of a frame's pixels are never let go of: they cost little to keep.
 constexpr float SmallestShareLetGo = 0.125f;
 
+/// What a picture of this many pixels holds, decoded.
+std::size_t bytesOf(Size pixels) {
+    return static_cast<std::size_t>(pixels.width * pixels.height) * Image::BytesPerPixel;
+}
+
 /// The work of decoding a texture, which needs nothing of it once begun.
 std::function<DecodedPicture()> decodingOf(const Texture& texture) {
     // A canvas may yet be painted anywhere.
@@ -83,9 +88,7 @@ void PictureKeeper::beginFrame(const Rect& screen) {
     screen_ = screen;
 }
 
-std::size_t PictureKeeper::frameBytes() const {
-    return static_cast<std::size_t>(screen_.width * screen_.height) * Image::BytesPerPixel;
-}
+std::size_t PictureKeeper::frameBytes() const { return bytesOf({screen_.width, screen_.height}); }
 
 void PictureKeeper::prepare(const std::shared_ptr<Texture>& texture, bool isShownNext) {
     makeReady(texture, isShownNext);
@@ -113,8 +116,7 @@ void PictureKeeper::makeReady(const std::shared_ptr<Texture>& texture, bool isSh
         return;
     }
     texture->upload = makePicture_();
-    const Size size = texture->pixelSize();
-    ahead_.push_back({texture, static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel, isShownNext});
+    ahead_.push_back({texture, bytesOf(texture->pixelSize()), isShownNext});
     startAhead(ahead_.back());
 }
 
@@ -179,7 +181,7 @@ void PictureKeeper::letGo() {
         const bool isDoneWith = now_ - picture->nearTime > MillisecondsDoneWith;
         const bool isUnseen = isUnseenToGo && (isLeaving_ ? picture->shownFrame : picture->nearFrame) != frame_;
         if (!isUnseen && (!(isAway || isDoneWith) || size.width * size.height < smallest)) return false;
-        const bool isAskedAgain = (isUnseen ? picture->isAskedAgain : !isAway);
+        const bool isAskedAgain = isUnseen ? picture->isAskedAgain : !isAway;
         texture->upload.reset();
         if (isAskedAgain) makeReady(texture, false);
         return true;
@@ -227,9 +229,7 @@ void PictureKeeper::uploadAhead() {
     for (const std::weak_ptr<Texture>& shown : shown_) {
         const std::shared_ptr<Texture> texture = shown.lock();
         const Picture* picture = texture ? pictureOf(*texture) : nullptr;
-        if (!picture || !picture->isHeld()) continue;
-        const Size size = texture->pixelSize();
-        heldBytes_ += static_cast<std::size_t>(size.width * size.height) * Image::BytesPerPixel;
+        if (picture && picture->isHeld()) heldBytes_ += bytesOf(texture->pixelSize());
     }
     for (const Ahead& ahead : ahead_) {
         const Picture* picture = pictureOfAhead(ahead);
